@@ -1,0 +1,103 @@
+#include "services/ServiceBase.h"
+
+#include "utils/Config.h"
+
+#include <QLocale>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+std::unique_ptr<QNetworkAccessManager> &nam()
+{
+    static std::unique_ptr<QNetworkAccessManager> n;
+    return n;
+}
+} // namespace
+
+QNetworkAccessManager &ServiceBase::network()
+{
+    auto &n = nam();
+    if (!n) {
+        n = std::make_unique<QNetworkAccessManager>();
+        n->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    }
+    return *n;
+}
+
+void ServiceBase::resetNetworkForTest()
+{
+    nam().reset();
+}
+
+const ServiceBase::Operation *ServiceBase::operation(const QString &name) const
+{
+    for (const auto &op : m_operations)
+        if (op.name == name)
+            return &op;
+    return nullptr;
+}
+
+void ServiceBase::initializeService(const QUrl &baseUrl, QList<Operation> operations)
+{
+    m_baseUrl = baseUrl;
+    m_operations = std::move(operations);
+    preInitializeService();
+}
+
+QString ServiceBase::valueText(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = value.toDouble();
+        if (!std::isfinite(d))
+            return {};
+        return QString::number(d, 'g', QLocale::FloatingPointShortest);
+    }
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    default:
+        return value.toString();
+    }
+}
+
+QByteArray ServiceBase::encodeForm(const QStringList &fields, const QVariantList &values)
+{
+    QByteArray body;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i)
+            body += '&';
+        body += QUrl::toPercentEncoding(fields.at(i));
+        body += '=';
+        body += QUrl::toPercentEncoding(valueText(values.value(i)));
+    }
+    return body;
+}
+
+PendingCall *ServiceBase::send(const QString &name, const QVariantList &values) const
+{
+    const Operation *op = operation(name);
+    Q_ASSERT(op);
+    QUrl url = m_baseUrl;
+    QString path = url.path();
+    if (!path.endsWith(QLatin1Char('/')) && !op->path.startsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    url.setPath(path + op->path);
+
+    QNetworkRequest request(url);
+    request.setTransferTimeout(Config::requestTimeoutMs());
+    QNetworkReply *reply = nullptr;
+    if (op->method == Method::Post) {
+        request.setHeader(QNetworkRequest::ContentTypeHeader, op->contentType);
+        reply = network().post(request, encodeForm(op->fields, values));
+    } else {
+        reply = network().get(request);
+    }
+    return new PendingCall(reply, op->decoding);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// Where the two cloud endpoints live and how long a request may take.
+// Defaults live here and nowhere else; the app overrides them from its
+// command line and environment, tests set them directly.
+class Config
+{
+public:
+    static constexpr const char *DefaultMobileHost = "mobile.tessaly-cloud.com";
+    static constexpr int MobilePort = 9090;
+    static constexpr const char *DefaultWebHost = "www.tessaly-cloud.com";
+    static constexpr int DefaultRequestTimeoutMs = 30000;
+
+    // e.g. "https://mobile.tessaly-cloud.com:9090"; operations are appended as "/<name>".
+    static QUrl mobileBaseUrl();
+    // e.g. "http://www.tessaly-cloud.com/rest/"
+    static QUrl webBaseUrl();
+    static int requestTimeoutMs();
+
+    // Accepts a bare host ("cloud.example"), "host:port" or a full URL.
+    // The mobile endpoint carries the password digest and the token, so plain
+    // HTTP is refused unless the host is a loopback address. Returns an error
+    // message, or an empty string when the value was taken.
+    static QString setMobileEndpoint(const QString &value);
+    static QString setWebEndpoint(const QString &value);
+    static void setRequestTimeoutMs(int ms);
+
+    // Reads NORLET_MOBILE_HOST, NORLET_WEB_HOST and NORLET_REQUEST_TIMEOUT_MS.
+    static QString loadFromEnvironment();
+
+    static void resetForTest();
+};
