@@ -278,8 +278,14 @@ protected:
             break;
         }
         case StandinServer::Reply::Action::Close:
-            // After the parser has let go of the socket.
-            QTimer::singleShot(0, socket, [socket] { socket->abort(); });
+            // A connection dropped before any byte of the answer is silently resent
+            // by common clients (Qt resends up to twice), so the fault would not
+            // show. The headers go out with a length the body never reaches: the
+            // client is reading when the connection ends, and reports the error.
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                          "Content-Length: 64\r\n\r\n");
+            // After the parser has let go of the socket; the headers are flushed first.
+            QTimer::singleShot(0, socket, [socket] { socket->disconnectFromHost(); });
             break;
         case StandinServer::Reply::Action::Stall:
             // No responder is made: the connection stays open and silent until the
