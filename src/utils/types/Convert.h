@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QString>
+
+#include <optional>
+
+// Shared readings of the service's dynamic values and the display texts
+// built from them.
+class Convert
+{
+public:
+    Convert() = delete;
+
+    // A copy that shares nothing observable with the source: JSON values are
+    // copy-on-write, so a later edit of either never shows in the other.
+    template <typename T>
+    static T clone(const T &value) { return value; }
+
+    // Present and not false, 0, an empty text or null.
+    static bool countsAsTrue(const QJsonValue &value);
+    // Loose comparison with 1: the number 1, true, or a text that reads as 1.
+    static bool equalsOne(const QJsonValue &value);
+    // The value read as a number: numbers as they are, numeric texts, true 1,
+    // false 0, null 0. Absent, non-numeric texts, lists and objects: none.
+    static std::optional<double> toNumber(const QJsonValue &value);
+    // Like toNumber, with NaN for "no number" so arithmetic and comparisons
+    // behave as with a missing value (every comparison false).
+    static double toDouble(const QJsonValue &value);
+    // Shortest decimal text: 72, 72.5; empty for a non-finite number.
+    static QString numberText(double value);
+    // A value as the text it travels or shows as: texts unchanged, numbers as
+    // numberText, true/false as 1/0; absent and null give an empty text.
+    static QString valueText(const QJsonValue &value);
+    // A temperature for display: the number followed by "°"; "--" when
+    // there is no reading (absent, null, empty text or "--").
+    static QString temperatureText(const QJsonValue &value);
+};
