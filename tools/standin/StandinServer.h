@@ -37,6 +37,12 @@ struct ReceivedRequest
 
 /// The stand-in Tessaly Cloud: the mobile operations, the web country list,
 /// a demo account with its locations, and faults injected on request.
+///
+/// Scripts reach the faults over HTTP from this machine only: POST
+/// "/_control/fault" with the form fields op, kind and count, and POST
+/// "/_control/reset". A `close` fault sends the answer's headers and drops the
+/// connection before the body, because a client resends a request whose
+/// connection closed before any byte came back.
 class StandinServer : public QObject
 {
     Q_OBJECT
@@ -99,13 +105,13 @@ public:
     /// The account's locations as the next refresh would send them, without drifting.
     QJsonArray stats() const;
 
-    /// Answers one request; the endpoints call it, tests may too.
-    Reply process(const QHttpServerRequest &request, bool webOnly);
-
 signals:
     void requestReceived(const ReceivedRequest &request);
 
 private:
+    friend class StandinEndpoint;
+    Reply process(const QHttpServerRequest &request, bool webOnly);
+
     struct Thermostat
     {
         QJsonObject record;
