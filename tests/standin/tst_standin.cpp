@@ -685,6 +685,44 @@ private slots:
         QCOMPARE(m_server->requests().last().value("email"), QString("a b+c@norlet.example"));
     }
 
+    void executableOptions()
+    {
+        QTemporaryDir dir;
+        const QString logPath = dir.filePath("requests.jsonl");
+        QProcess standin;
+        standin.start(STANDIN_EXECUTABLE, {"--port", "0", "--web-port", "0", "--demo-password", "other-secret",
+                                           "--fault", "login:resultfalse:1", "--log", logPath});
+        QVERIFY(standin.waitForStarted());
+        QVERIFY(standin.waitForReadyRead(10000));
+        while (standin.bytesAvailable() == 0 || !standin.peek(200).contains("web-listening"))
+            QVERIFY(standin.waitForReadyRead(10000));
+        const QList<QByteArray> lines = standin.readAll().trimmed().split('\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines[0].startsWith("listening "));
+        QVERIFY(lines[1].startsWith("web-listening "));
+        const QString base = QStringLiteral("http://127.0.0.1:%1").arg(QString::fromLatin1(lines[0].mid(10)));
+        const QString web = QStringLiteral("http://127.0.0.1:%1").arg(QString::fromLatin1(lines[1].mid(14)));
+
+        const Fields credentials{{"email", "demo.owner@norlet.example"}, {"password", digest("other-secret")}};
+        QCOMPARE(post("login", credentials, 0, base).json(), (QJsonObject{{"result", false}}));
+        QVERIFY(post("login", credentials, 0, base).json().value("result").isObject());
+        QCOMPARE(post("login", {{"email", "demo.owner@norlet.example"}, {"password", digest("warm-house-42")}}, 0, base)
+                     .json().value("result"), QJsonValue(false));
+        QCOMPARE(send(QNetworkRequest(QUrl(web + "/rest/common/states.json")), "GET", {}).status, 200);
+
+        QFile log(logPath);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QCOMPARE(log.readAll().count('\n'), 4);
+
+        standin.terminate();
+        QVERIFY(standin.waitForFinished(5000));
+
+        QProcess bad;
+        bad.start(STANDIN_EXECUTABLE, {"--fault", "login:melt:1"});
+        QVERIFY(bad.waitForFinished(5000));
+        QCOMPARE(bad.exitCode(), 1);
+    }
+
     void tls()
     {
         const QString openssl = QStandardPaths::findExecutable("openssl");
