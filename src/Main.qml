@@ -32,4 +32,10 @@ Window {
                 event.accepted = true
         }
     }
+
+    // Shown from launch until the navigator is ready.
+    CompanyLogoSplashScreen {
+        anchors.fill: parent
+        visible: navigatorLoader.status !== Loader.Ready
+    }
 }
