@@ -1,0 +1,65 @@
+#include "renderers/phone/LocationListItem.h"
+
+bool LocationListItem::isShared(const QJsonObject &location)
+{
+    const auto local = location.constFind(QLatin1String("local"));
+    return local != location.constEnd() && local->isBool() && !local->toBool();
+}
+
+LocationListItem LocationListItem::fromLocation(const QJsonObject &location, int position)
+{
+    LocationListItem item;
+    item.id = position;
+    item.name = location.value(QLatin1String("name")).toString();
+    if (isShared(location))
+        item.name2 = QStringLiteral("Owner: ") + location.value(QLatin1String("owner")).toString();
+    return item;
+}
+
+LocationListModel::LocationListModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
+
+int LocationListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_items.size());
+}
+
+QVariant LocationListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_items.size())
+        return {};
+    const LocationListItem &item = m_items.at(index.row());
+    switch (role) {
+    case IdRole:
+        return item.id;
+    case NameRole:
+        return item.name;
+    case Name2Role:
+        return item.name2;
+    }
+    return {};
+}
+
+QHash<int, QByteArray> LocationListModel::roleNames() const
+{
+    return {{IdRole, "id"}, {NameRole, "name"}, {Name2Role, "name2"}};
+}
+
+void LocationListModel::setItems(const QList<LocationListItem> &items)
+{
+    if (items == m_items)
+        return;
+    const bool countChanges = items.size() != m_items.size();
+    beginResetModel();
+    m_items = items;
+    endResetModel();
+    if (countChanges)
+        emit countChanged();
+}
+
+LocationListItem LocationListModel::get(int row) const
+{
+    return row >= 0 && row < m_items.size() ? m_items.at(row) : LocationListItem{};
+}

@@ -1,0 +1,157 @@
+#include "views/logic/LocationsModels.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// Keeps the rows that exist, tells only the changed ones, and adds or drops
+// rows at the end; `same` and `assign` compare and store one row.
+template <typename Same, typename Assign>
+void mergeRows(QAbstractListModel *model, int oldCount, int newCount, Same same, Assign assign,
+               int *built, int *updated, const std::function<void(int, int)> &insert,
+               const std::function<void(int, int)> &remove)
+{
+    const int common = std::min(oldCount, newCount);
+    int firstChanged = -1;
+    int lastChanged = -1;
+    for (int i = 0; i < common; ++i) {
+        if (same(i))
+            continue;
+        assign(i);
+        ++*updated;
+        if (firstChanged < 0)
+            firstChanged = i;
+        lastChanged = i;
+    }
+    if (firstChanged >= 0)
+        emit model->dataChanged(model->index(firstChanged), model->index(lastChanged));
+    if (newCount > oldCount) {
+        insert(oldCount, newCount);
+        *built += newCount - oldCount;
+    } else if (newCount < oldCount) {
+        remove(newCount, oldCount);
+    }
+}
+
+} // namespace
+
+// ---- LocationPagesModel
+
+LocationPagesModel::LocationPagesModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
+
+int LocationPagesModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_records.size());
+}
+
+QVariant LocationPagesModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_records.size() || role != RecordRole)
+        return {};
+    return QVariant::fromValue(m_records.at(index.row()).toObject());
+}
+
+QHash<int, QByteArray> LocationPagesModel::roleNames() const
+{
+    return {{RecordRole, "record"}};
+}
+
+QJsonObject LocationPagesModel::record(int row) const
+{
+    return row >= 0 && row < m_records.size() ? m_records.at(row).toObject() : QJsonObject{};
+}
+
+void LocationPagesModel::setLocations(const QJsonArray &locations)
+{
+    const int oldCount = int(m_records.size());
+    const int newCount = int(locations.size());
+    mergeRows(
+        this, oldCount, newCount, [&](int i) { return m_records.at(i) == locations.at(i); },
+        [&](int i) { m_records[i] = locations.at(i); }, &m_built, &m_updated,
+        [&](int from, int to) {
+            beginInsertRows({}, from, to - 1);
+            for (int i = from; i < to; ++i)
+                m_records.append(locations.at(i));
+            endInsertRows();
+        },
+        [&](int from, int to) {
+            beginRemoveRows({}, from, to - 1);
+            while (m_records.size() > from)
+                m_records.removeLast();
+            endRemoveRows();
+        });
+    if (oldCount != newCount)
+        emit countChanged();
+}
+
+// ---- EquipmentListModel
+
+EquipmentListModel::EquipmentListModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
+
+int EquipmentListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant EquipmentListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const LocationsItemData &row = m_rows.at(index.row());
+    switch (role) {
+    case NameRole:
+        return row.name;
+    case IconSourceRole:
+        return row.iconSource;
+    case MessageRole:
+        return row.message;
+    case TemperatureRole:
+        return row.temperature;
+    case AlertCountRole:
+        return row.alertCount;
+    }
+    return {};
+}
+
+QHash<int, QByteArray> EquipmentListModel::roleNames() const
+{
+    return {{NameRole, "name"},
+            {IconSourceRole, "iconSource"},
+            {MessageRole, "message"},
+            {TemperatureRole, "temperature"},
+            {AlertCountRole, "alertCount"}};
+}
+
+void EquipmentListModel::setEquipment(const QJsonArray &equipment)
+{
+    QList<LocationsItemData> rows;
+    rows.reserve(equipment.size());
+    for (const QJsonValue &e : equipment)
+        rows.append(LocationsItemData::from(e.toObject()));
+
+    const int oldCount = int(m_rows.size());
+    const int newCount = int(rows.size());
+    mergeRows(
+        this, oldCount, newCount, [&](int i) { return m_rows.at(i) == rows.at(i); },
+        [&](int i) { m_rows[i] = rows.at(i); }, &m_built, &m_updated,
+        [&](int from, int to) {
+            beginInsertRows({}, from, to - 1);
+            for (int i = from; i < to; ++i)
+                m_rows.append(rows.at(i));
+            endInsertRows();
+        },
+        [&](int from, int to) {
+            beginRemoveRows({}, from, to - 1);
+            m_rows.resize(from);
+            endRemoveRows();
+        });
+    if (oldCount != newCount)
+        emit countChanged();
+}

@@ -1,0 +1,523 @@
+#include "views/logic/LocationsViewLogic.h"
+
+#include "controllers/Locations.h"
+#include "controllers/Login.h"
+#include "utils/Clock.h"
+#include "utils/DeviceProfile.h"
+#include "utils/EventChannel.h"
+#include "utils/types/Convert.h"
+#include "views/logic/LocationSearch.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QLocale>
+#include <QRectF>
+
+#include <cmath>
+
+namespace {
+const QString MyLocations = QStringLiteral("My Locations");
+const QString SearchTitle = QStringLiteral("Search");
+} // namespace
+
+LocationsViewLogic::LocationsViewLogic(QObject *parent)
+    : ScreenLogic(parent)
+    , m_pages(new LocationPagesModel(this))
+    , m_equipment(new EquipmentListModel(this))
+    , m_searchResults(new LocationListModel(this))
+    , m_refreshTimer(new Timer(RefreshIntervalMs, false, this))
+    , m_startRefresh(&Locations::performRefresh)
+    , m_keyboardHeight([] {
+        return qGuiApp ? QGuiApplication::inputMethod()->keyboardRectangle().height() : 0.0;
+    })
+    , m_title(MyLocations)
+    , m_titleShown(MyLocations)
+{
+    // The tick stays connected for the screen's life; the timer itself is
+    // stopped whenever the screen or the application is not active.
+    connect(m_refreshTimer, &Timer::timeout, this, [this] { locationRefreshStart(); });
+
+    // Counts stored lists whether or not the screen is on display, so a return
+    // can tell whether a newer list came meanwhile.
+    connect(Locations::events(), &EventChannel::event, this, [this](const QString &name) {
+        if (name == QLatin1String("locations"))
+            ++m_generation;
+    });
+
+    EventChannel *events = Locations::events();
+    listen(events, [this](const QString &name) {
+        if (name == QLatin1String("locations")) {
+            reDrawInterface(Cause::Locations);
+        } else if (name == QLatin1String("refresh_success")) {
+            locationRefreshSuccess();
+        } else if (name == QLatin1String("refresh_fault")) {
+            locationRefreshFault();
+        } else if (name == QLatin1String("equipmentSelectedIndex") && m_tablet) {
+            setShown(m_listSelection, Locations::equipmentSelectedIndex());
+            changed();
+        }
+    });
+}
+
+LocationsViewLogic::LocationsViewLogic(bool tablet, QObject *parent)
+    : LocationsViewLogic(parent)
+{
+    m_tablet = tablet;
+    firstBuild();
+}
+
+LocationsViewLogic::~LocationsViewLogic() = default;
+
+void LocationsViewLogic::componentComplete()
+{
+    firstBuild();
+}
+
+void LocationsViewLogic::setTablet(bool tablet)
+{
+    if (tablet == m_tablet)
+        return;
+    m_tablet = tablet;
+    emit tabletChanged();
+}
+
+void LocationsViewLogic::firstBuild()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    if (m_tablet) {
+        m_sizing = tabletSizing(DeviceProfile::current());
+        emit sizingChanged();
+    }
+    reDrawInterface(Cause::None);
+}
+
+bool LocationsViewLogic::refreshTimerActive() const
+{
+    return m_refreshTimer->isActive();
+}
+
+// ---- activation
+
+void LocationsViewLogic::onActivated()
+{
+    m_isActive = true;
+    onActivateApp(Cause::None);
+}
+
+void LocationsViewLogic::onDeactivated()
+{
+    m_isActive = false;
+    // No row stays marked, so the same row can be tapped again after a return.
+    setShown(m_listSelection, -1);
+    onDeactivateApp();
+}
+
+void LocationsViewLogic::onApplicationActivated()
+{
+    onActivateApp(Cause::Other);
+}
+
+void LocationsViewLogic::onApplicationDeactivated()
+{
+    onDeactivateApp();
+}
+
+void LocationsViewLogic::onActivateApp(Cause cause)
+{
+    m_isActive = true;
+    const QDateTime last = Locations::locationLastUpdate();
+    // Whole seconds, cut down: 10,999 ms is 10 and still fresh, 11,000 ms is not.
+    const bool stale = !last.isValid()
+        || std::floor(double(last.msecsTo(Clock::current().now())) / 1000.0) > 10;
+    if (stale) {
+        locationRefreshStart();
+        changed();
+        return;
+    }
+    if (!m_refreshTimer->isActive())
+        m_refreshTimer->start();
+    // A newer list, or a location chosen elsewhere while covered, is drawn now.
+    if (last != m_refreshTime || m_generation != m_refreshGeneration
+        || Locations::locationSelectedIndex() != m_drawnLocation)
+        reDrawInterface(cause);
+    changed();
+}
+
+void LocationsViewLogic::onDeactivateApp()
+{
+    // The tablet's change-confirmation host cancels a waiting change here first.
+    m_isActive = false;
+    m_refreshTimer->stop();
+    setShown(m_refreshing, false);
+    changed();
+}
+
+// ---- refresh loop
+
+bool LocationsViewLogic::refreshHeld() const
+{
+    // Only one refresh of this screen at a time; the tablet's change host adds
+    // its own holds here.
+    return m_refreshing;
+}
+
+void LocationsViewLogic::locationRefreshStart()
+{
+    if (refreshHeld())
+        return;
+    m_refreshTimer->stop();
+    setShown(m_refreshing, true);
+    changed();
+    m_startRefresh();
+}
+
+void LocationsViewLogic::locationRefreshStart2()
+{
+    setShown(m_overlay, false);
+    // The busy pop-up only over a refresh that really starts, so it cannot
+    // stay up over a held one.
+    if (!refreshHeld())
+        setShown(m_loading, true);
+    changed();
+    locationRefreshStart();
+    changed();
+}
+
+void LocationsViewLogic::locationRefreshSuccess()
+{
+    // The overlay follows the data: an answer without locations keeps it up.
+    setShown(m_overlay, !hasData());
+    setShown(m_loading, false);
+    setShown(m_refreshing, false);
+    if (screenActive() && m_isActive && !m_refreshTimer->isActive())
+        m_refreshTimer->start();
+    changed();
+}
+
+void LocationsViewLogic::locationRefreshFault()
+{
+    setShown(m_refreshing, false);
+    if (!screenActive() || !m_isActive) {
+        changed();
+        return;
+    }
+    setShown(m_overlay, true);
+    setShown(m_loading, false);
+    if (!m_refreshTimer->isActive())
+        m_refreshTimer->start();
+    changed();
+}
+
+void LocationsViewLogic::refreshTapped()
+{
+    locationRefreshStart();
+}
+
+void LocationsViewLogic::offlineRetry()
+{
+    locationRefreshStart2();
+}
+
+// ---- redraw
+
+bool LocationsViewLogic::hasData() const
+{
+    return Locations::locationSelectedIndex() >= 0 && !Locations::locations().isEmpty()
+        && Locations::locationDataAvailable();
+}
+
+void LocationsViewLogic::reDrawInterface(Cause cause)
+{
+    ++m_redraws;
+    m_refreshTime = Locations::locationLastUpdate();
+    m_refreshGeneration = m_generation;
+    const int selected = Locations::locationSelectedIndex();
+    m_drawnLocation = selected;
+
+    const QJsonArray locations = Locations::locations();
+    // A pick must never select by a stale position: an open search follows
+    // every new list.
+    if (cause == Cause::Locations && m_searchOpen)
+        onSearchChange();
+
+    if (!hasData()) {
+        setShown(m_overlay, true);
+        changed();
+        return;
+    }
+    setShown(m_overlay, false);
+    setShown(m_loading, false);
+    if (m_tablet)
+        setShown(m_clipped, true);
+
+    if (cause == Cause::None || cause == Cause::Locations) {
+        m_pages->setLocations(locations);
+        ++m_pagerHanded;
+    }
+    setShown(m_pagerIndex, selected);
+    emit pagerMoveTo(selected);
+
+    const int count = int(locations.size());
+    setShown(m_leftNav, selected != 0);
+    setShown(m_rightNav, count > 1 && selected < count - 1);
+    setShown(m_searchButton, count > 1);
+
+    const QJsonObject location = locations.at(selected).toObject();
+    m_equipment->setEquipment(location.value(QLatin1String("equipment")).toArray());
+    if (m_tablet)
+        setShown(m_listSelection, Locations::equipmentSelectedIndex());
+
+    if (m_tablet) {
+        const QString name = Convert::valueText(location.value(QLatin1String("name")));
+        if (LocationListItem::isShared(location)) {
+            setShown(m_twoLineTitle, name);
+            setShown(m_twoLineSubTitle,
+                     QStringLiteral("Owner: ") + Convert::valueText(location.value(QLatin1String("owner"))));
+            setShown(m_twoLine, true);
+        } else {
+            setShown(m_titleShown, name);
+            setShown(m_twoLine, false);
+        }
+        m_title = m_titleShown;
+    }
+
+    setShown(m_dots, count > 1);
+    setShown(m_dotsCount, count);
+    setShown(m_dotsCurrent, selected);
+    setShown(m_lastUpdateText, lastUpdateLabel(Locations::locationLastUpdate()));
+    changed();
+}
+
+QString LocationsViewLogic::lastUpdateLabel(const QDateTime &when)
+{
+    // Qt spells the upper-case AM/PM marker "AP".
+    return QStringLiteral("Last updated on ")
+        + QLocale(QLocale::English).toString(when.toLocalTime(), QStringLiteral("MMM d, h:mm AP"));
+}
+
+LocationsViewLogic::TabletSizing LocationsViewLogic::tabletSizing(const DeviceFacts &facts)
+{
+    TabletSizing s;
+    // A density of 0 is a broken report: keep the full size rather than divide.
+    s.k = facts.dpi > 0 ? facts.resolution.height() / facts.dpi / 7.0 : 1.0;
+    if (s.k > 1 || facts.os.contains(QLatin1String("QNX")))
+        s.k = 1;
+    s.pagerHeight = 190 * s.k;
+    s.navTop = (s.pagerHeight - 70) / 2;
+    s.dotsTop = s.pagerHeight - 5;
+    s.bandTop = s.pagerHeight + 5;
+    s.listTop = s.pagerHeight + 35;
+    const double heightUnits = facts.dpi > 0 ? facts.resolution.height() * 160.0 / facts.dpi
+                                             : facts.resolution.height();
+    s.lastUpdateTop = heightUnits < 600 ? 175 : -1;
+    return s;
+}
+
+// ---- changing the location
+
+void LocationsViewLogic::pagerChanged(int selectedIndex)
+{
+    Locations::setLocationSelectedIndex(selectedIndex);
+    Locations::setEquipmentSelectedIndex(0);
+    reDrawInterface(Cause::Other);
+}
+
+void LocationsViewLogic::leftNavClicked()
+{
+    Locations::setLocationSelectedIndex(Locations::locationSelectedIndex() - 1);
+    Locations::setEquipmentSelectedIndex(0);
+    reDrawInterface(Cause::Other);
+}
+
+void LocationsViewLogic::rightNavClicked()
+{
+    Locations::setLocationSelectedIndex(Locations::locationSelectedIndex() + 1);
+    Locations::setEquipmentSelectedIndex(0);
+    reDrawInterface(Cause::Other);
+}
+
+void LocationsViewLogic::rowTapped(int index)
+{
+    if (index < 0)
+        return;
+    if (m_tablet) {
+        Locations::setEquipmentSelectedIndex(index);
+        return;
+    }
+    // The busy pop-up covers the screen until the push; a second tap in the
+    // meantime would push twice.
+    if (m_pushPending)
+        return;
+    m_pushPending = true;
+    setShown(m_listSelection, index);
+    Locations::setEquipmentSelectedIndex(index);
+    setShown(m_loading, true);
+    changed();
+    Timer::singleShotCall(RowOpenDelayMs, this, [this] {
+        m_pushPending = false;
+        emit openThermostat();
+        setShown(m_loading, false);
+        changed();
+    });
+}
+
+// ---- search
+
+void LocationsViewLogic::setSearchQuery(const QString &query)
+{
+    if (query == m_query)
+        return;
+    m_query = query;
+    emit searchQueryChanged();
+    onSearchChange();
+}
+
+void LocationsViewLogic::onSearchChange()
+{
+    m_searchResults->setItems(LocationSearch::search(Locations::locations(), m_query));
+}
+
+void LocationsViewLogic::updateSearchElements()
+{
+    if (m_searchOpen) {
+        setShown(m_titleShown, SearchTitle);
+        setShown(m_actionButton, false);
+        onSearchChange();
+        Timer::singleShotCall(SearchFocusDelayMs, this, [this] {
+            if (m_searchOpen)
+                emit focusSearchInput();
+        });
+    } else {
+        setShown(m_titleShown, m_tablet ? m_title : MyLocations);
+        setShown(m_actionButton, true);
+        setShown(m_searchBottom, 0);
+    }
+    changed();
+}
+
+void LocationsViewLogic::searchButtonClicked()
+{
+    m_searchOpen = !m_searchOpen;
+    m_notify = true;
+    updateSearchElements();
+}
+
+void LocationsViewLogic::searchCancelClicked()
+{
+    m_searchOpen = false;
+    m_notify = true;
+    setSearchQuery(QString());
+    updateSearchElements();
+}
+
+void LocationsViewLogic::searchPicked(int row)
+{
+    if (row < 0 || row >= m_searchResults->rowCount())
+        return;
+    const LocationListItem item = m_searchResults->get(row);
+    m_searchOpen = false;
+    m_notify = true;
+    updateSearchElements();
+    Locations::setLocationSelectedIndex(item.id);
+    Locations::setEquipmentSelectedIndex(0);
+    Timer::singleShotCall(PickRedrawDelayMs, this, [this] { reDrawInterface(Cause::Other); });
+}
+
+void LocationsViewLogic::keyboardShown()
+{
+    Timer::singleShotCall(KeyboardDelayMs, this, [this] {
+        setShown(m_searchBottom, int(std::ceil(m_keyboardHeight())));
+        changed();
+    });
+}
+
+void LocationsViewLogic::keyboardHidden()
+{
+    setShown(m_searchBottom, 0);
+    changed();
+}
+
+void LocationsViewLogic::searchListPressed()
+{
+    keyboardHidden();
+}
+
+// ---- options, account, sign-out
+
+void LocationsViewLogic::actionButtonClicked()
+{
+    setShown(m_alertOpen, true);
+    setShown(m_alertTitle, QStringLiteral("Options"));
+    setShown(m_alertKind, QStringLiteral("options"));
+    changed();
+}
+
+void LocationsViewLogic::accountButtonClicked()
+{
+    setShown(m_alertOpen, true);
+    setShown(m_alertTitle, QStringLiteral("Account"));
+    setShown(m_alertKind, QStringLiteral("account"));
+    m_notify = true; // the account's figures are read afresh
+    changed();
+}
+
+void LocationsViewLogic::actionAccepted()
+{
+    setShown(m_alertOpen, false);
+    changed();
+}
+
+QVariantMap LocationsViewLogic::account() const
+{
+    return {{QStringLiteral("personname"), Login::personname()},
+            {QStringLiteral("username"), Login::username()},
+            {QStringLiteral("copyright"), Login::copyright()},
+            {QStringLiteral("version"), Login::version()},
+            {QStringLiteral("alertCount"), Locations::alertCount()},
+            {QStringLiteral("equipmentCount"), Locations::equipmentCount()},
+            {QStringLiteral("locationCount"), int(Locations::locations().size())}};
+}
+
+void LocationsViewLogic::signOut()
+{
+    setShown(m_alertOpen, false);
+    changed();
+    if (Login::performLogout())
+        emit returnToFirstScreen();
+}
+
+// ---- change notification
+
+void LocationsViewLogic::setShown(bool &member, bool value)
+{
+    if (member != value) {
+        member = value;
+        m_notify = true;
+    }
+}
+
+void LocationsViewLogic::setShown(int &member, int value)
+{
+    if (member != value) {
+        member = value;
+        m_notify = true;
+    }
+}
+
+void LocationsViewLogic::setShown(QString &member, const QString &value)
+{
+    if (member != value) {
+        member = value;
+        m_notify = true;
+    }
+}
+
+void LocationsViewLogic::changed()
+{
+    if (!m_notify)
+        return;
+    m_notify = false;
+    emit shownChanged();
+}

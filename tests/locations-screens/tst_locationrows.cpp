@@ -1,0 +1,73 @@
+#include "renderers/phone/LocationListItem.h"
+#include "renderers/phone/LocationsItemData.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTest>
+
+// What the thermostat and location rows show of their item.
+class TestLocationRows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void thermostatRow_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("temperature");
+        QTest::addColumn<int>("badge");
+        QTest::newRow("idle, no alerts") << QByteArray(R"({"state":0,"temp":72,"alerts":[]})") << "Equipment Idle"
+                                         << "72°" << 0;
+        QTest::newRow("one alert") << QByteArray(R"({"state":0,"temp":72,"alerts":[{}]})")
+                                   << "Equipment Idle. 1 Alert." << "72°" << 1;
+        QTest::newRow("three alerts") << QByteArray(R"({"state":0,"temp":72,"alerts":[{},{},{}]})")
+                                      << "Equipment Idle. 3 Alerts." << "72°" << 3;
+        QTest::newRow("heating, two alerts") << QByteArray(R"({"state":1,"temp":66.5,"alerts":[{},{}]})")
+                                             << "Equipment Heating. 2 Alerts." << "66.5°" << 2;
+        QTest::newRow("offline with a reading") << QByteArray(R"({"state":-1,"temp":41})") << "OFFLINE" << "" << 0;
+        QTest::newRow("reading of 0") << QByteArray(R"({"state":0,"temp":0})") << "Equipment Idle" << "" << 0;
+        QTest::newRow("null state") << QByteArray(R"({"state":null,"temp":52})") << "Equipment Idle" << "52°" << 0;
+        QTest::newRow("missing state") << QByteArray(R"({"temp":52})") << "-" << "" << 0;
+        QTest::newRow("no reading") << QByteArray(R"({"state":2})") << "Equipment Cooling" << "--" << 0;
+        QTest::newRow("unknown state") << QByteArray(R"({"state":7,"temp":70})") << "-" << "70°" << 0;
+        QTest::newRow("no item") << QByteArray("{}") << "-" << "" << 0;
+    }
+    void thermostatRow()
+    {
+        QFETCH(QByteArray, record);
+        const auto d = LocationsItemData::from(QJsonDocument::fromJson(record).object());
+        QTEST(d.message, "message");
+        QTEST(d.temperature, "temperature");
+        QTEST(d.alertCount, "badge");
+    }
+
+    void thermostatPicture()
+    {
+        const auto d = LocationsItemData::from(QJsonDocument::fromJson(R"({"icon":"birch","state":1})").object());
+        QCOMPARE(d.iconSource, QString("qrc:/com/norlet/images/equipment/birch_heating.svg"));
+        const auto none = LocationsItemData::from(QJsonDocument::fromJson(R"({"icon":"oak","state":1})").object());
+        QCOMPARE(none.iconSource, QString());
+    }
+
+    void locationItem_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QString>("name2");
+        QTest::newRow("shared") << QByteArray(R"({"name":"Cabin","owner":"grandma@example","local":false})")
+                                << "Owner: grandma@example";
+        QTest::newRow("own") << QByteArray(R"({"name":"Home","owner":"me@example","local":true})") << "";
+        QTest::newRow("local not a Boolean") << QByteArray(R"({"name":"Home","owner":"me","local":0})") << "";
+        QTest::newRow("no local field") << QByteArray(R"({"name":"Home","owner":"me@example"})") << "";
+    }
+    void locationItem()
+    {
+        QFETCH(QByteArray, record);
+        const auto item = LocationListItem::fromLocation(QJsonDocument::fromJson(record).object(), 4);
+        QCOMPARE(item.id, 4);
+        QTEST(item.name2, "name2");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLocationRows)
+#include "tst_locationrows.moc"

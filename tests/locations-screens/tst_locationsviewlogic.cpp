@@ -1,0 +1,585 @@
+#include "LocationsTestData.h"
+#include "TestSupport.h"
+
+#include "controllers/Locations.h"
+#include "utils/AppLifecycle.h"
+#include "utils/Clock.h"
+#include "utils/DeviceProfile.h"
+#include "views/logic/LocationSearch.h"
+#include "views/logic/LocationsViewLogic.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace LocationsTestData;
+
+// The locations screen's rules, driven by a hand-moved clock and injected
+// answers: the refresh loop, the redraw, search, options and sign-out.
+class TestLocationsViewLogic : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ManualClock> clock;
+    std::unique_ptr<LocationsViewLogic> logic;
+    int requests = 0;
+
+    // A screen built over `list`, on display in an active application.
+    void show(const QJsonArray &list, bool tablet = false, bool activate = true)
+    {
+        Locations::setLocations(list);
+        logic = std::make_unique<LocationsViewLogic>(tablet, nullptr);
+        logic->setRefreshStarterForTest([this] { ++requests; });
+        if (activate)
+            logic->setScreenActive(true);
+    }
+    void answer(const QJsonArray &list) { Locations::injectAnswerForTest("refresh", refreshAnswer(list)); }
+    void fault() { Locations::injectAnswerForTest("fault:refresh", QString()); }
+
+private slots:
+    void init()
+    {
+        TestSupport::resetAll();
+        logic.reset();
+        clock = std::make_unique<ManualClock>();
+        requests = 0;
+    }
+    void cleanup()
+    {
+        logic.reset();
+        clock.reset();
+    }
+
+    // ---- refresh loop
+
+    void activationAge_data()
+    {
+        QTest::addColumn<int>("ageMs");
+        QTest::addColumn<bool>("refreshAtOnce");
+        QTest::newRow("fresh") << 0 << false;
+        QTest::newRow("10,999 ms") << 10999 << false;
+        QTest::newRow("11,000 ms") << 11000 << true;
+        QTest::newRow("a minute") << 60000 << true;
+    }
+    void activationAge()
+    {
+        QFETCH(int, ageMs);
+        QFETCH(bool, refreshAtOnce);
+        show(named({"Home", "Cabin"}), false, false);
+        clock->advance(ageMs);
+        logic->setScreenActive(true);
+        QCOMPARE(requests, refreshAtOnce ? 1 : 0);
+        QCOMPARE(logic->refreshing(), refreshAtOnce);
+        QCOMPARE(logic->refreshTimerActive(), !refreshAtOnce);
+    }
+
+    void tenSecondsFromCompletion()
+    {
+        show(named({"Home"}));
+        clock->advance(9999);
+        QCOMPARE(requests, 0);
+        clock->advance(1);
+        QCOMPARE(requests, 1);
+        QVERIFY(logic->refreshing());
+        // No second request while the first is unanswered, however long it takes.
+        clock->advance(45000);
+        QCOMPARE(requests, 1);
+        logic->refreshTapped();
+        QCOMPARE(requests, 1);
+
+        answer(named({"Home"}));
+        QVERIFY(!logic->refreshing());
+        QVERIFY(logic->refreshTimerActive());
+        clock->advance(9999);
+        QCOMPARE(requests, 1);
+        clock->advance(1);
+        QCOMPARE(requests, 2);
+
+        // A failed refresh is tried again ten seconds after the failure.
+        fault();
+        QVERIFY(logic->overlayVisible());
+        clock->advance(10000);
+        QCOMPARE(requests, 3);
+        answer(named({"Home"}));
+        QVERIFY(!logic->overlayVisible());
+    }
+
+    void answerWhileInactive_data()
+    {
+        QTest::addColumn<bool>("screenLeaves");
+        QTest::addColumn<bool>("success");
+        QTest::newRow("application inactive, success") << false << true;
+        QTest::newRow("application inactive, fault") << false << false;
+        QTest::newRow("screen covered, success") << true << true;
+        QTest::newRow("screen covered, fault") << true << false;
+    }
+    void answerWhileInactive()
+    {
+        QFETCH(bool, screenLeaves);
+        QFETCH(bool, success);
+        show(named({"Home", "Cabin"}));
+        logic->refreshTapped();
+        QVERIFY(logic->refreshing());
+        if (screenLeaves)
+            logic->setScreenActive(false);
+        else
+            AppLifecycle::instance()->setActive(false);
+        QVERIFY(!logic->refreshing());
+        QVERIFY(!logic->refreshTimerActive());
+
+        success ? answer(named({"Home", "Cabin"})) : fault();
+        QVERIFY(!logic->refreshTimerActive());
+        QVERIFY(!logic->overlayVisible());
+        QVERIFY(!logic->refreshing());
+        clock->advance(60000);
+        QCOMPARE(requests, 1);
+    }
+
+    void returnRedraws_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("redraws");
+        QTest::newRow("nothing") << "" << false;
+        QTest::newRow("a list stored in the same millisecond") << "store" << true;
+        QTest::newRow("a change accepted") << "accept" << true;
+        QTest::newRow("another location chosen") << "select" << true;
+    }
+    void returnRedraws()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, redraws);
+        show(named({"Home", "Cabin"}));
+        logic->setScreenActive(false);
+        clock->advance(3000);
+        if (meanwhile == "store") {
+            Locations::setLocations(named({"Home", "Cabin"}));
+        } else if (meanwhile == "accept") {
+            clock->advance(1);
+            Locations::acceptLocations();
+        } else if (meanwhile == "select") {
+            Locations::setLocationSelectedIndex(1);
+            Locations::setEquipmentSelectedIndex(0);
+        }
+        const int before = logic->redrawCount();
+        logic->setScreenActive(true);
+        QCOMPARE(requests, 0);
+        QVERIFY(logic->refreshTimerActive());
+        QCOMPARE(logic->redrawCount() - before, redraws ? 1 : 0);
+        QCOMPARE(logic->dotsCurrent(), Locations::locationSelectedIndex());
+    }
+
+    void applicationReturn()
+    {
+        show(named({"Home", "Cabin"}));
+        AppLifecycle::instance()->setActive(false);
+        QVERIFY(!logic->refreshTimerActive());
+        clock->advance(11000);
+        AppLifecycle::instance()->setActive(true);
+        QCOMPARE(requests, 1);
+        QVERIFY(logic->refreshing());
+    }
+
+    void overlayAndRetry()
+    {
+        // An account without locations shows only the overlay.
+        show(QJsonArray());
+        QVERIFY(logic->overlayVisible());
+        logic->offlineRetry();
+        QVERIFY(!logic->overlayVisible());
+        QVERIFY(logic->loadingOpen());
+        QCOMPARE(requests, 1);
+        // Still nothing to show: the overlay follows the data.
+        answer(QJsonArray());
+        QVERIFY(logic->overlayVisible());
+        QVERIFY(!logic->loadingOpen());
+        logic->offlineRetry();
+        answer(named({"Home"}));
+        QVERIFY(!logic->overlayVisible());
+        QVERIFY(!logic->loadingOpen());
+
+        // A fault closes the busy pop-up and shows the overlay again.
+        logic->offlineRetry();
+        fault();
+        QVERIFY(logic->overlayVisible());
+        QVERIFY(!logic->loadingOpen());
+    }
+
+    void retryWhileInFlightOpensNoBusyPopup()
+    {
+        show(named({"Home"}));
+        logic->refreshTapped();
+        fault();
+        logic->refreshTapped();
+        QCOMPARE(requests, 2);
+        logic->offlineRetry();
+        QCOMPARE(requests, 2);
+        QVERIFY(!logic->loadingOpen());
+    }
+
+    // ---- redraw
+
+    void visibility_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<bool>("many"); // search button and dots
+        QTest::newRow("one") << 1 << 0 << false << false << false;
+        QTest::newRow("three, first") << 3 << 0 << false << true << true;
+        QTest::newRow("three, middle") << 3 << 1 << true << true << true;
+        QTest::newRow("three, last") << 3 << 2 << true << false << true;
+    }
+    void visibility()
+    {
+        QFETCH(int, count);
+        QFETCH(int, selected);
+        QFETCH(bool, left);
+        QFETCH(bool, right);
+        QFETCH(bool, many);
+        show(named(QStringList({"Home", "Cabin", "Office"}).mid(0, count)));
+        logic->pagerChanged(selected);
+        QCOMPARE(logic->leftNavVisible(), left);
+        QCOMPARE(logic->rightNavVisible(), right);
+        QCOMPARE(logic->searchButtonVisible(), many);
+        QCOMPARE(logic->dotsVisible(), many);
+        QCOMPARE(logic->dotsCount(), count);
+        QCOMPARE(logic->dotsCurrent(), selected);
+        QCOMPARE(logic->pagerIndex(), selected);
+        QVERIFY(!logic->overlayVisible());
+        QCOMPARE(logic->equipment()->rowCount(), 2);
+        QCOMPARE(logic->equipment()->rows().first().name,
+                 Locations::locations().at(selected).toObject().value("name").toString() + " 1");
+    }
+
+    void arrowsMoveAndSelectFirstThermostat()
+    {
+        show(named({"Home", "Cabin", "Office"}));
+        Locations::setEquipmentSelectedIndex(1);
+        logic->rightNavClicked();
+        QCOMPARE(Locations::locationSelectedIndex(), 1);
+        QCOMPARE(Locations::equipmentSelectedIndex(), 0);
+        logic->rightNavClicked();
+        QVERIFY(!logic->rightNavVisible());
+        logic->leftNavClicked();
+        QCOMPARE(Locations::locationSelectedIndex(), 1);
+        QVERIFY(logic->leftNavVisible() && logic->rightNavVisible());
+    }
+
+    void pagerDataOnlyForNamedCauses()
+    {
+        const QJsonArray list = named({"Home", "Cabin", "Office"});
+        show(list);
+        QCOMPARE(logic->pagerDataHandedCount(), 1); // the first draw
+        QCOMPARE(logic->pages()->pagesBuilt(), 3);
+
+        // Swipes, taps on the pager, arrows and picks only move the pager.
+        logic->pagerChanged(2);
+        logic->pagerChanged(2);
+        logic->leftNavClicked();
+        logic->searchButtonClicked();
+        logic->searchPicked(0);
+        clock->advance(100);
+        QCOMPARE(Locations::locationSelectedIndex(), 0);
+        QCOMPARE(logic->pagerIndex(), 0);
+        QCOMPARE(logic->pagerDataHandedCount(), 1);
+
+        // A refresh hands the list, but the same account rebuilds no page.
+        const int rowsUpdated = logic->equipment()->rowsUpdated();
+        answer(list);
+        QCOMPARE(logic->pagerDataHandedCount(), 2);
+        QCOMPARE(logic->pages()->pagesBuilt(), 3);
+        QCOMPARE(logic->pages()->pagesUpdated(), 0);
+        QCOMPARE(logic->equipment()->rowsBuilt(), 2);
+        QCOMPARE(logic->equipment()->rowsUpdated(), rowsUpdated);
+
+        // A changed location updates its own page only.
+        QJsonArray changed = list;
+        QJsonObject cabin = changed[1].toObject();
+        cabin.insert("name", "Lake Cabin");
+        changed[1] = cabin;
+        answer(changed);
+        QCOMPARE(logic->pages()->pagesBuilt(), 3);
+        QCOMPARE(logic->pages()->pagesUpdated(), 1);
+        QCOMPARE(logic->pages()->record(1).value("name").toString(), QString("Lake Cabin"));
+
+        // The application's return redraws without handing the list.
+        AppLifecycle::instance()->setActive(false);
+        Locations::setLocationSelectedIndex(2);
+        AppLifecycle::instance()->setActive(true);
+        QCOMPARE(logic->pagerIndex(), 2);
+        QCOMPARE(logic->pagerDataHandedCount(), 3);
+        // The screen's return does hand it.
+        logic->setScreenActive(false);
+        Locations::setLocationSelectedIndex(1);
+        logic->setScreenActive(true);
+        QCOMPARE(logic->pagerDataHandedCount(), 4);
+    }
+
+    void shrinkingListDropsPages()
+    {
+        show(named({"Home", "Cabin", "Office"}));
+        logic->pagerChanged(2);
+        answer(named({"Home"}));
+        QCOMPARE(logic->pages()->rowCount(), 1);
+        QCOMPARE(logic->pagerIndex(), 0);
+        QVERIFY(!logic->dotsVisible());
+        QVERIFY(!logic->rightNavVisible());
+    }
+
+    void lastUpdate()
+    {
+        show(named({"Home"}));
+        QCOMPARE(logic->lastUpdateText(), QString("Last updated on Jan 1, 9:00 AM"));
+        // English whatever the system's language.
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        clock->advance((4 * 3600 + 7 * 60) * 1000);
+        answer(named({"Home"}));
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(logic->lastUpdateText(), QString("Last updated on Jan 1, 1:07 PM"));
+        QCOMPARE(LocationsViewLogic::lastUpdateLabel(QDateTime(QDate(2027, 12, 31), QTime(0, 5), Qt::UTC)),
+                 QString("Last updated on Dec 31, 12:05 AM"));
+    }
+
+    // ---- rows
+
+    void phoneRowTap()
+    {
+        show(named({"Home"}));
+        QSignalSpy open(logic.get(), &LocationsViewLogic::openThermostat);
+        logic->rowTapped(-1);
+        QVERIFY(!logic->loadingOpen());
+        logic->rowTapped(1);
+        logic->rowTapped(0); // under the busy pop-up
+        QCOMPARE(Locations::equipmentSelectedIndex(), 1);
+        QCOMPARE(logic->listSelection(), 1);
+        QVERIFY(logic->loadingOpen());
+        clock->advance(499);
+        QCOMPARE(open.count(), 0);
+        clock->advance(1);
+        QCOMPARE(open.count(), 1);
+        QVERIFY(!logic->loadingOpen());
+        // Covered by the thermostat screen: no row stays marked, no refresh runs.
+        logic->setScreenActive(false);
+        QCOMPARE(logic->listSelection(), -1);
+        QVERIFY(!logic->refreshTimerActive());
+    }
+
+    void tabletRowTapAndTitle()
+    {
+        QJsonArray list = named({"Home"});
+        list.append(location("Lake Cabin", 2, "grandma@example", true));
+        show(list, true);
+        QSignalSpy open(logic.get(), &LocationsViewLogic::openThermostat);
+        QCOMPARE(logic->title(), QString("Home"));
+        QVERIFY(!logic->twoLineTitleVisible());
+        logic->rowTapped(1);
+        QCOMPARE(logic->listSelection(), 1);
+        QVERIFY(!logic->loadingOpen());
+        clock->advance(1000);
+        QCOMPARE(open.count(), 0);
+
+        logic->rightNavClicked();
+        QCOMPARE(logic->listSelection(), 0);
+        QVERIFY(logic->twoLineTitleVisible());
+        QCOMPARE(logic->twoLineTitle(), QString("Lake Cabin"));
+        QCOMPARE(logic->twoLineSubTitle(), QString("Owner: grandma@example"));
+        QCOMPARE(logic->title(), QString("Home")); // behind the two-line title
+
+        // A redraw during search gives a plain location's name to the title.
+        logic->leftNavClicked();
+        logic->searchButtonClicked();
+        QCOMPARE(logic->title(), QString("Search"));
+        answer(list);
+        QCOMPARE(logic->title(), QString("Home"));
+        logic->searchButtonClicked();
+        QCOMPARE(logic->title(), QString("Home"));
+    }
+
+    void tabletSizing_data()
+    {
+        QTest::addColumn<QSize>("resolution");
+        QTest::addColumn<double>("dpi");
+        QTest::addColumn<QString>("os");
+        QTest::addColumn<double>("pager");
+        QTest::addColumn<double>("nav");
+        QTest::addColumn<double>("dots");
+        QTest::addColumn<double>("band");
+        QTest::addColumn<double>("list");
+        QTest::addColumn<double>("lastUpdate");
+        QTest::newRow("5.6 inches high") << QSize(1792, 896) << 160.0 << "Android" << 152.0 << 41.0 << 147.0
+                                         << 157.0 << 187.0 << -1.0;
+        QTest::newRow("7.7 inches high: never scaled up") << QSize(2048, 1536) << 200.0 << "Android" << 190.0
+                                                          << 60.0 << 185.0 << 195.0 << 225.0 << -1.0;
+        QTest::newRow("QNX") << QSize(1024, 600) << 170.0 << "QNX 2.1" << 190.0 << 60.0 << 185.0 << 195.0
+                             << 225.0 << 175.0;
+        QTest::newRow("under 600 units high") << QSize(1280, 800) << 240.0 << "Android" << 190.0 * 800 / 240 / 7
+                                              << (190.0 * 800 / 240 / 7 - 70) / 2 << 190.0 * 800 / 240 / 7 - 5
+                                              << 190.0 * 800 / 240 / 7 + 5 << 190.0 * 800 / 240 / 7 + 35 << 175.0;
+        QTest::newRow("density 0") << QSize(1024, 768) << 0.0 << "Android" << 190.0 << 60.0 << 185.0 << 195.0
+                                   << 225.0 << -1.0;
+    }
+    void tabletSizing()
+    {
+        QFETCH(QSize, resolution);
+        QFETCH(double, dpi);
+        QFETCH(QString, os);
+        DeviceFacts facts;
+        facts.resolution = resolution;
+        facts.dpi = dpi;
+        facts.os = os;
+        const auto s = LocationsViewLogic::tabletSizing(facts);
+        QTEST(s.pagerHeight, "pager");
+        QTEST(s.navTop, "nav");
+        QTEST(s.dotsTop, "dots");
+        QTEST(s.bandTop, "band");
+        QTEST(s.listTop, "list");
+        QTEST(s.lastUpdateTop, "lastUpdate");
+    }
+
+    // ---- search
+
+    void searchMatches_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QList<int>>("ids");
+        QTest::newRow("prefix of a name") << "ho" << QList<int>{0, 1, 4};
+        QTest::newRow("letter case") << "HO" << QList<int>{0, 1, 4};
+        QTest::newRow("mixed case") << "Ho" << QList<int>{0, 1, 4};
+        QTest::newRow("inside a name does not match") << "house" << QList<int>{};
+        QTest::newRow("owner's name") << "grandma" << QList<int>{3};
+        QTest::newRow("owner of a plain location") << "pat" << QList<int>{4};
+        QTest::newRow("empty lists all") << "" << QList<int>{0, 1, 2, 3, 4, 5, 6};
+        QTest::newRow("untrimmed query") << " ho" << QList<int>{};
+        QTest::newRow("leading blank in a name") << " b" << QList<int>{5};
+        QTest::newRow("no name: owner only") << "x" << QList<int>{6};
+    }
+    void searchMatches()
+    {
+        QFETCH(QString, query);
+        QFETCH(QList<int>, ids);
+        QJsonArray list = named({"Home", "Holiday Cabin", "Lake House"});
+        list.append(location("Cabin", 1, "grandma@example", true));
+        list.append(location("Hotel", 1, "pat@example"));
+        list.append(location(" Boathouse"));
+        list.append(QJsonObject{{"owner", "xavier@example"}});
+        QList<int> got;
+        for (const auto &item : LocationSearch::search(list, query))
+            got.append(item.id);
+        QCOMPARE(got, ids);
+    }
+
+    void searchItems()
+    {
+        QJsonArray list = named({"Home"});
+        list.append(location("Cabin", 1, "grandma@example", true));
+        list.append(location("Hotel", 1, "pat@example"));
+        const auto items = LocationSearch::search(list, "");
+        QCOMPARE(items.size(), 3);
+        QCOMPARE(items[0].name2, QString());
+        QCOMPARE(items[1].name, QString("Cabin"));
+        QCOMPARE(items[1].name2, QString("Owner: grandma@example"));
+        QCOMPARE(items[2].name2, QString()); // an owner, but not shared
+    }
+
+    void searchPanel()
+    {
+        show(named({"Home", "Holiday Cabin", "Lake House"}));
+        QSignalSpy focus(logic.get(), &LocationsViewLogic::focusSearchInput);
+        logic->searchButtonClicked();
+        QVERIFY(logic->searchOpen());
+        QCOMPARE(logic->title(), QString("Search"));
+        QVERIFY(!logic->actionButtonVisible());
+        QCOMPARE(logic->searchResults()->rowCount(), 3);
+        clock->advance(50);
+        QCOMPARE(focus.count(), 1);
+
+        logic->setSearchQuery("LA");
+        QCOMPARE(logic->searchResults()->rowCount(), 1);
+        // A pick keeps the query, selects the first thermostat and redraws
+        // 100 ms later.
+        Locations::setEquipmentSelectedIndex(1);
+        logic->searchPicked(0);
+        QVERIFY(!logic->searchOpen());
+        QCOMPARE(logic->title(), QString("My Locations"));
+        QVERIFY(logic->actionButtonVisible());
+        QCOMPARE(Locations::locationSelectedIndex(), 2);
+        QCOMPARE(Locations::equipmentSelectedIndex(), 0);
+        QCOMPARE(logic->pagerIndex(), 0);
+        clock->advance(100);
+        QCOMPARE(logic->pagerIndex(), 2);
+        QCOMPARE(logic->equipment()->rows().first().name, QString("Lake House 1"));
+        logic->searchButtonClicked();
+        QCOMPARE(logic->searchQuery(), QString("LA"));
+        QCOMPARE(logic->searchResults()->rowCount(), 1);
+
+        // A new list while the panel shows: the results follow it.
+        answer(named({"Lake House", "Home"}));
+        QCOMPARE(logic->searchResults()->get(0).id, 0);
+        QCOMPARE(logic->title(), QString("Search")); // the phone's title stays
+
+        // Cancel empties the query: the next opening lists every location.
+        logic->searchCancelClicked();
+        QCOMPARE(logic->searchQuery(), QString());
+        logic->searchButtonClicked();
+        QCOMPARE(logic->searchResults()->rowCount(), 2);
+    }
+
+    void softKeyboard()
+    {
+        show(named({"Home", "Cabin"}));
+        double height = 0;
+        logic->setKeyboardHeightForTest([&] { return height; });
+        logic->searchButtonClicked();
+        height = 216;
+        logic->keyboardShown();
+        clock->advance(99);
+        QCOMPARE(logic->searchBottom(), 0);
+        clock->advance(1);
+        QCOMPARE(logic->searchBottom(), 216);
+        logic->searchListPressed();
+        QCOMPARE(logic->searchBottom(), 0);
+        logic->keyboardShown();
+        clock->advance(100);
+        logic->searchCancelClicked();
+        QCOMPARE(logic->searchBottom(), 0);
+    }
+
+    // ---- options, account, sign-out
+
+    void optionsAndSignOut()
+    {
+        show(named({"Home", "Cabin"}));
+        logic->pagerChanged(1);
+        logic->actionButtonClicked();
+        QVERIFY(logic->actionAlertOpen());
+        QCOMPARE(logic->actionAlertTitle(), QString("Options"));
+        logic->accountButtonClicked();
+        QCOMPARE(logic->actionAlertTitle(), QString("Account"));
+        QCOMPARE(logic->actionAlertKind(), QString("account"));
+        QCOMPARE(logic->account().value("equipmentCount").toInt(), 4);
+        logic->actionAccepted();
+        QVERIFY(!logic->actionAlertOpen());
+
+        QSignalSpy back(logic.get(), &LocationsViewLogic::returnToFirstScreen);
+        logic->actionButtonClicked();
+        logic->signOut();
+        QVERIFY(!logic->actionAlertOpen());
+        QCOMPARE(back.count(), 1);
+        QCOMPARE(Locations::locationSelectedIndex(), 0);
+        // Leaving the navigator stops the loop.
+        logic->setScreenActive(false);
+        clock->advance(60000);
+        QCOMPARE(requests, 0);
+    }
+
+    void signOutFromOverlay()
+    {
+        show(QJsonArray());
+        QSignalSpy back(logic.get(), &LocationsViewLogic::returnToFirstScreen);
+        logic->signOut();
+        QCOMPARE(back.count(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLocationsViewLogic)
+#include "tst_locationsviewlogic.moc"
