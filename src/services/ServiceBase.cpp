@@ -1,6 +1,7 @@
 #include "services/ServiceBase.h"
 
 #include "utils/Config.h"
+#include "utils/types/Convert.h"
 
 #include <QLocale>
 #include <QNetworkAccessManager>
@@ -54,12 +55,9 @@ QString ServiceBase::valueText(const QVariant &value)
         return {};
     switch (value.typeId()) {
     case QMetaType::Double:
-    case QMetaType::Float: {
-        const double d = value.toDouble();
-        if (!std::isfinite(d))
-            return {};
-        return QString::number(d, 'g', QLocale::FloatingPointShortest);
-    }
+    case QMetaType::Float:
+        // Shortest decimal text without an exponent for whole numbers (1000000, not 1e+06).
+        return Convert::numberText(value.toDouble());
     case QMetaType::Bool:
         return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     default:
