@@ -1,0 +1,112 @@
+#include "components/BackKey.h"
+#include "utils/AppLifecycle.h"
+#include "utils/EventChannel.h"
+#include "views/logic/ScreenLogic.h"
+
+#include <QtTest>
+
+namespace {
+class ProbeScreen : public ScreenLogic
+{
+public:
+    explicit ProbeScreen(EventChannel *channel)
+    {
+        listen(channel, [this](const QString &name) { log << QStringLiteral("event:") + name; });
+    }
+    QStringList log;
+
+protected:
+    void onActivated() override { log << QStringLiteral("activated"); }
+    void onDeactivated() override { log << QStringLiteral("deactivated"); }
+    void onApplicationActivated() override { log << QStringLiteral("app-activated"); }
+    void onApplicationDeactivated() override { log << QStringLiteral("app-deactivated"); }
+};
+} // namespace
+
+class TestScreenLogic : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        AppLifecycle::resetForTest();
+        BackKey::resetForTest();
+    }
+
+    void hearsOnlyWhileActive()
+    {
+        EventChannel channel;
+        ProbeScreen screen(&channel);
+        channel.fire(QStringLiteral("before"));
+        screen.setScreenActive(true);
+        channel.fire(QStringLiteral("during"));
+        screen.setScreenActive(false);
+        channel.fire(QStringLiteral("after"));
+        QCOMPARE(screen.log, (QStringList{"activated", "event:during", "deactivated"}));
+    }
+
+    void unsubscribingInsideAHandlerStopsTheRest()
+    {
+        EventChannel channel;
+        ProbeScreen screen(&channel);
+        screen.setScreenActive(true);
+        connect(&channel, &EventChannel::event, &screen, [&](const QString &name) {
+            if (name == QLatin1String("first"))
+                screen.setScreenActive(false);
+        }, Qt::DirectConnection);
+        channel.fire(QStringLiteral("first"));
+        channel.fire(QStringLiteral("second"));
+        QCOMPARE(screen.log, (QStringList{"activated", "event:first", "deactivated"}));
+    }
+
+    void applicationStateReachesOnlyActiveScreens()
+    {
+        EventChannel channel;
+        ProbeScreen shown(&channel), covered(&channel);
+        shown.setScreenActive(true);
+        AppLifecycle::instance()->setActive(false);
+        AppLifecycle::instance()->setActive(true);
+        QCOMPARE(shown.log, (QStringList{"activated", "app-deactivated", "app-activated"}));
+        QVERIFY(covered.log.isEmpty());
+    }
+
+    void backActsOnceOnTheTopmostDialog()
+    {
+        BackKey *back = BackKey::instance();
+        QObject lower, upper;
+        QList<QObject *> consumed;
+        int unhandled = 0;
+        connect(back, &BackKey::consumedBy, this, [&](QObject *o) { consumed << o; });
+        connect(back, &BackKey::unhandled, this, [&] { ++unhandled; });
+
+        back->addListener(&lower);
+        back->addListener(&upper);
+        QVERIFY(back->press());
+        QCOMPARE(consumed, (QList<QObject *>{&upper}));
+        QVERIFY(back->press());
+        QCOMPARE(consumed, (QList<QObject *>{&upper, &lower}));
+        QCOMPARE(unhandled, 0);
+        QVERIFY(!back->press());
+        QCOMPARE(unhandled, 1);
+    }
+
+    void removedOrDestroyedListenersDoNotConsume()
+    {
+        BackKey *back = BackKey::instance();
+        QObject closed;
+        back->addListener(&closed);
+        back->removeListener(&closed);
+        {
+            QObject gone;
+            back->addListener(&gone);
+        }
+        int unhandled = 0;
+        connect(back, &BackKey::unhandled, this, [&] { ++unhandled; });
+        QVERIFY(!back->press());
+        QCOMPARE(unhandled, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScreenLogic)
+#include "tst_screenlogic.moc"
