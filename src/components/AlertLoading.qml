@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Norlet.Controls
+
+// The modal busy pop-up.
+//   AlertLoading { message: qsTr("Processing") }   // default "Loading"; follows changes while open
+//   open(), close() (closing a closed one does nothing), opened
+// Owners close it; it never closes on its own.
+Popup {
+    id: root
+    objectName: "alertLoading"
+
+    property string message: qsTr("Loading")
+
+    parent: T.Overlay.overlay
+    x: 0
+    y: 0
+    width: parent ? parent.width : 300
+    height: parent ? parent.height : 400
+    padding: 0
+    modal: true
+    focus: true
+    closePolicy: Popup.NoAutoClose
+    background: Item {}
+
+    T.Overlay.modal: Rectangle { color: "#4D000000" }
+
+    enter: Transition {
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 120 }
+    }
+
+    contentItem: FocusScope {
+        focus: true
+        Accessible.role: Accessible.Dialog
+        Accessible.name: root.message
+
+        // Busy or not, Back keeps its meaning for the screen below.
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_Back || event.key === Qt.Key_Escape) {
+                event.accepted = true
+                if (!event.isAutoRepeat)
+                    BackKey.press()
+            }
+        }
+        Keys.onReleased: (event) => {
+            if (event.key === Qt.Key_Back || event.key === Qt.Key_Escape)
+                event.accepted = true
+        }
+
+        Rectangle {
+            id: hud
+            objectName: "box"
+            anchors.centerIn: parent
+            width: Math.max(128, messageLabel.implicitWidth + 40)
+            height: 124
+            radius: 16
+            color: "#E6222A35"
+
+            Spinner {
+                id: spinner
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 24
+                running: root.visible
+            }
+
+            Text {
+                id: messageLabel
+                objectName: "messageLabel"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.top: spinner.bottom
+                anchors.topMargin: 16
+                text: root.message
+                textFormat: Text.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontBody
+                font.bold: true
+                color: "#FFFFFF"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+    }
+}
