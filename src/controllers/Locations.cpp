@@ -236,7 +236,8 @@ bool needsThermostat(Op op)
 {
     if (Locations::hasEquipmentObject())
         return true;
-    holder(op);
+    // This call supersedes one still in flight, as a sent one would.
+    holder(op).setCall(nullptr);
     fail(op);
     return false;
 }

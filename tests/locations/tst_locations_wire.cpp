@@ -68,8 +68,8 @@ QStringList fieldsOf(const ReceivedRequest &r)
     return out;
 }
 
-// A cloud that holds the first request's answer until the second has been
-// answered, so an older answer arrives after a newer one.
+// A cloud that holds the first request's answer for 150 ms and answers every
+// later one at once, so an older answer arrives after a newer one.
 class LateCloud : public QObject
 {
 public:
@@ -84,9 +84,8 @@ public:
         });
     }
     quint16 port() const { return m_server.serverPort(); }
-    QByteArray firstBody, secondBody;
+    QByteArray firstBody, laterBody;
     int requests = 0;
-    bool lateAnswerWritten = false;
 
 private:
     void onData(QTcpSocket *s)
@@ -103,17 +102,14 @@ private:
         if (buf.size() < end + 4 + length)
             return;
         buf.clear();
-        ++requests;
-        if (requests == 1) {
-            m_held = s;
+        if (++requests > 1) {
+            answer(s, laterBody);
             return;
         }
-        answer(s, secondBody);
-        QTimer::singleShot(50, this, [this] {
-            if (m_held && m_held->state() == QAbstractSocket::ConnectedState) {
-                answer(m_held, firstBody);
-                lateAnswerWritten = true;
-            }
+        QPointer<QTcpSocket> held = s;
+        QTimer::singleShot(150, this, [this, held] {
+            if (held && held->state() == QAbstractSocket::ConnectedState)
+                answer(held, firstBody);
         });
     }
     static void answer(QTcpSocket *s, const QByteArray &body)
@@ -125,7 +121,6 @@ private:
 
     QTcpServer m_server;
     QHash<QTcpSocket *, QByteArray> m_buffers;
-    QPointer<QTcpSocket> m_held;
 };
 
 } // namespace
@@ -309,17 +304,37 @@ private slots:
     {
         LateCloud late;
         late.firstBody = refreshAnswer(account("1,1,1")).toUtf8();
-        late.secondBody = refreshAnswer(account("2")).toUtf8();
+        late.laterBody = refreshAnswer(account("2")).toUtf8();
         QCOMPARE(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(late.port())), QString());
         Locations::performRefresh();
         QTRY_COMPARE(late.requests, 1);
         Locations::performRefresh();
         QTRY_COMPARE(m_events.count("refresh_success"), 1);
-        QTest::qWait(300); // the older answer's time to arrive
+        QTest::qWait(400); // past the older answer's arrival
         QCOMPARE(m_events.count("refresh_success"), 1);
         QCOMPARE(m_events.count("refresh_fault"), 0);
         QCOMPARE(Locations::locations(), account("2"));
         QVERIFY(!Locations::isRefreshPending());
+    }
+
+    // A call made without a thermostat supersedes the one still in flight:
+    // the older answer must not fill the sensors of a thermostat no longer shown.
+    void callWithoutThermostatSupersedes()
+    {
+        LateCloud late;
+        late.firstBody = sensorsAnswer(2).toUtf8();
+        QCOMPARE(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(late.port())), QString());
+        Locations::setLocations(account("1"));
+        Locations::performSensors();
+        QTRY_COMPARE(late.requests, 1);
+        Locations::setLocations(account("0"));
+        m_events.names.clear();
+        Locations::performSensors();
+        QCOMPARE(m_events.names, QStringList{"sensors_fault"});
+        QTest::qWait(400);
+        QCOMPARE(m_events.names, QStringList{"sensors_fault"});
+        QVERIFY(Locations::equipmentSensors().isEmpty());
+        QCOMPARE(late.requests, 1);
     }
 
 private:
