@@ -125,10 +125,10 @@ void storeEquipment(QJsonObject record)
     State &s = st();
     QJsonObject location = s.locations.at(li).toObject();
     QJsonArray equipment = location.value(KeyEquipment).toArray();
-    // Drop the list's own reference first so the location detaches once, not twice.
+    // Each level lets go of the next before writing it, so nothing below the
+    // edited path is copied.
     s.locations[li] = QJsonValue();
     location.remove(KeyEquipment);
-    equipment[ei] = QJsonValue();
     equipment[ei] = std::move(record);
     location.insert(KeyEquipment, std::move(equipment));
     s.locations[li] = std::move(location);
