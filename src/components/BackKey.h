@@ -36,5 +36,9 @@ signals:
     void listenersChanged();
 
 private:
+    // Not default-constructible, so QML too goes through create() and shares
+    // the one instance that C++ listeners use.
+    BackKey() = default;
+
     QList<QPointer<QObject>> m_listeners;
 };

@@ -2,6 +2,7 @@
 #include <QFontDatabase>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -36,6 +37,7 @@ private slots:
             {"Alerts", "two"}, {"Alerts", "one"}, {"Alerts", "long"}, {"Alerts", "content"},
             {"Alerts", "pressed"}, {"Alerts", "none"}, {"Alerts", "loading"}, {"Alerts", "offline"},
             {"Alerts", "options"},
+            {"Pager", "first"}, {"Pager", "second"}, {"Pager", "dragging"}, {"Pager", "resisted"},
         };
         for (const auto &s : shots) {
             for (const auto &[family, size] : {std::pair{"phone", phone}, std::pair{"tablet", tablet}})
@@ -60,8 +62,9 @@ private slots:
         window->resize(size);
         QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
         window->show();
-        QVERIFY(QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, shot)));
         QVERIFY(swapped.wait(5000) || !swapped.isEmpty());
+        QCOMPARE(window->contentItem()->size(), QSizeF(size));
+        QVERIFY(QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, shot)));
         // Let transitions finish before the picture is taken.
         QTest::qWait(300);
         window->update();

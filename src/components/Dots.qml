@@ -1,0 +1,55 @@
+import QtQuick
+import Norlet.Controls
+
+// Page dots beside a pager.
+//   Dots { count: pageCount; current: selectedIndex }
+//   dotColor, dotSize (8): read when the row is next rebuilt (count or current set)
+// A fractional count rounds up; an unset or negative count shows none; an
+// unset or out-of-range current leaves every dot dim.
+Item {
+    id: root
+    objectName: "dots"
+
+    property var count
+    property var current
+    property color dotColor: "#000000"
+    property int dotSize: 8
+
+    // The look of the row as last rebuilt.
+    property int shownCount: 0
+    property color shownColor: dotColor
+    property int shownSize: dotSize
+
+    implicitWidth: row.implicitWidth
+    implicitHeight: shownSize
+    Accessible.role: Accessible.Indicator
+    Accessible.name: shownCount > 0 ? qsTr("Page %1 of %2").arg(Number(current) + 1).arg(shownCount) : ""
+
+    onCountChanged: rebuild()
+    onCurrentChanged: rebuild()
+    Component.onCompleted: rebuild()
+
+    function rebuild() {
+        const n = Number(root.count)
+        shownCount = isFinite(n) && n > 0 ? Math.ceil(n) : 0
+        shownColor = dotColor
+        shownSize = dotSize
+    }
+
+    Row {
+        id: row
+        anchors.centerIn: parent
+        spacing: 6
+        Repeater {
+            model: root.shownCount
+            Rectangle {
+                required property int index
+                width: root.shownSize
+                height: root.shownSize
+                radius: root.shownSize / 2
+                color: root.shownColor
+                opacity: index === root.current ? 1 : 0.3
+            }
+        }
+    }
+}

@@ -1,0 +1,221 @@
+#include "components/BackKey.h"
+
+#include <QPointingDevice>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Norlet_ControlsPlugin)
+
+// What only the assembled controls can show: the dialog wired to Back and to
+// its buttons, the pager's pointer filtering over a page's button for mouse
+// and touch, and the dots.
+class TestControlsQml : public QObject
+{
+    Q_OBJECT
+
+    QQmlEngine *m_engine = nullptr;
+    QPointingDevice *m_touch = nullptr;
+
+    QQuickWindow *makeWindow(const QByteArray &body)
+    {
+        QQmlComponent c(m_engine);
+        c.setData("import QtQuick\nimport QtQuick.Controls.Basic\nimport Norlet.Controls\n"
+                  "Window { width: 320; height: 480; visible: true\n" + body + "\n}",
+                  QUrl("qrc:/test/Scene.qml"));
+        auto *w = qobject_cast<QQuickWindow *>(c.create());
+        if (!w)
+            qWarning() << c.errors();
+        return w;
+    }
+    static QQuickItem *findIn(QQuickItem *item, const QString &name)
+    {
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem *c : item->childItems())
+            if (QQuickItem *found = findIn(c, name))
+                return found;
+        return nullptr;
+    }
+    static QQuickItem *find(QQuickWindow *w, const char *name)
+    {
+        return findIn(w->contentItem(), QString::fromLatin1(name));
+    }
+    static QPoint centre(QQuickItem *item)
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_touch = QTest::createTouchDevice();
+    }
+    void init()
+    {
+        BackKey::resetForTest();
+        m_engine = new QQmlEngine(this);
+        m_engine->addImportPath(QStringLiteral("qrc:/"));
+    }
+    void cleanup()
+    {
+        delete m_engine;
+        m_engine = nullptr;
+    }
+
+    void alertAnswers()
+    {
+        std::unique_ptr<QQuickWindow> w(makeWindow(
+            "property int accepts: 0; property int cancels: 0\n"
+            "property alias alert: a\n"
+            "Alert { id: a; buttons: ['Yes', 'No']; onAccept: accepts++; onCancel: cancels++ }"));
+        QVERIFY(w);
+        w->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        auto *alert = w->property("alert").value<QObject *>();
+        QMetaObject::invokeMethod(alert, "open");
+        alert->setProperty("text", "Sure?");
+        QTRY_VERIFY(alert->property("opened").toBool());
+        QVERIFY(alert->property("listening").toBool());
+
+        // Escape held by the dialog reaches BackKey and answers cancel, once.
+        QTest::keyClick(w.get(), Qt::Key_Escape);
+        QCOMPARE(w->property("cancels").toInt(), 1);
+        QVERIFY(!alert->property("listening").toBool());
+
+        auto *first = find(w.get(), "btns_two_btn_one");
+        QVERIFY(first && first->isVisible());
+        QTest::mouseClick(w.get(), Qt::LeftButton, {}, centre(first));
+        QCOMPARE(w->property("accepts").toInt(), 1);
+
+        QMetaObject::invokeMethod(alert, "close");
+        QTRY_VERIFY(!alert->property("opened").toBool());
+        QVERIFY(!BackKey::instance()->isListening(alert->findChild<QObject *>()));
+        QCOMPARE(BackKey::instance()->listenerCount(), 0);
+
+        QMetaObject::invokeMethod(alert, "open");
+        QVERIFY(BackKey::instance()->press());
+        QCOMPARE(w->property("cancels").toInt(), 2);
+    }
+
+    void loadingMessageFollows()
+    {
+        std::unique_ptr<QQuickWindow> w(makeWindow("property alias hud: h\nAlertLoading { id: h }"));
+        QVERIFY(w);
+        auto *hud = w->property("hud").value<QObject *>();
+        QCOMPARE(hud->property("message").toString(), QStringLiteral("Loading"));
+        QMetaObject::invokeMethod(hud, "open");
+        hud->setProperty("message", "Processing");
+        auto *label = find(w.get(), "messageLabel");
+        QVERIFY(label);
+        QCOMPARE(label->property("text").toString(), QStringLiteral("Processing"));
+        QMetaObject::invokeMethod(hud, "close");
+        QMetaObject::invokeMethod(hud, "close"); // closing a closed pop-up does nothing
+    }
+
+    // A tap on a page's button clicks it and still ends in "change"; a
+    // sideways drag starting on the button changes the page and clicks nothing.
+    void pagerOverButton_data()
+    {
+        QTest::addColumn<bool>("touch");
+        QTest::addColumn<int>("dx");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("index");
+        QTest::newRow("mouse tap") << false << 0 << 1 << 0;
+        QTest::newRow("mouse drag") << false << -100 << 0 << 1;
+        QTest::newRow("mouse short drag") << false << -40 << 0 << 0;
+        QTest::newRow("touch tap") << true << 0 << 1 << 0;
+        QTest::newRow("touch drag") << true << -100 << 0 << 1;
+    }
+    void pagerOverButton()
+    {
+        QFETCH(bool, touch);
+        QFETCH(int, dx);
+        QFETCH(int, clicks);
+        QFETCH(int, index);
+        std::unique_ptr<QQuickWindow> w(makeWindow(
+            "property int clicks: 0; property int changes: 0\n"
+            "HScrollPanel { objectName: 'pager'; anchors.fill: parent; dataProvider: ['a', 'b', 'c']\n"
+            "  onChange: changes++\n"
+            "  itemRenderer: Component { Item { Button { objectName: 'button' + modelData; anchors.centerIn: parent;"
+            "    width: 200; height: 80; text: modelData; onClicked: clicks++ } } } }"));
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        auto *button = find(w.get(), "buttona");
+        QVERIFY(button);
+        const QPoint from = centre(button);
+        const QPoint to = from + QPoint(dx, 0);
+        if (touch) {
+            QTest::touchEvent(w.get(), m_touch).press(0, from);
+            for (int i = 1; i <= 10; ++i)
+                QTest::touchEvent(w.get(), m_touch).move(0, from + QPoint(dx * i / 10, 0));
+            QTest::touchEvent(w.get(), m_touch).release(0, to);
+        } else {
+            QTest::mousePress(w.get(), Qt::LeftButton, {}, from);
+            for (int i = 1; i <= 10; ++i)
+                QTest::mouseMove(w.get(), from + QPoint(dx * i / 10, 0));
+            QTest::mouseRelease(w.get(), Qt::LeftButton, {}, to);
+        }
+        QCOMPARE(w->property("clicks").toInt(), clicks);
+        QCOMPARE(w->property("changes").toInt(), 1);
+        QCOMPARE(find(w.get(), "pager")->property("selectedIndex").toInt(), index);
+    }
+
+    void pagerHiddenDuringDrag()
+    {
+        std::unique_ptr<QQuickWindow> w(makeWindow(
+            "property int changes: 0\n"
+            "HScrollPanel { objectName: 'pager'; anchors.fill: parent; dataProvider: ['a', 'b']\n"
+            "  onChange: changes++; itemRenderer: Component { Rectangle { color: 'white' } } }"));
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        auto *pager = find(w.get(), "pager");
+        QTest::mousePress(w.get(), Qt::LeftButton, {}, QPoint(300, 200));
+        QTest::mouseMove(w.get(), QPoint(200, 200));
+        QVERIFY(pager->property("interacting").toBool());
+        pager->setVisible(false);
+        QVERIFY(!pager->property("interacting").toBool());
+        QCOMPARE(w->property("changes").toInt(), 1);
+        QCOMPARE(pager->property("selectedIndex").toInt(), 1);
+        QTest::mouseRelease(w.get(), Qt::LeftButton, {}, QPoint(200, 200));
+        QCOMPARE(w->property("changes").toInt(), 1);
+    }
+
+    void dots_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("opacities");
+        QTest::newRow("three, middle") << "3" << "1" << "0.3 1 0.3";
+        QTest::newRow("none") << "0" << "0" << "";
+        QTest::newRow("fraction rounds up") << "2.5" << "0" << "1 0.3 0.3";
+        QTest::newRow("current out of range") << "2" << "5" << "0.3 0.3";
+        QTest::newRow("current unset") << "2" << "undefined" << "0.3 0.3";
+        QTest::newRow("negative count") << "-1" << "0" << "";
+        QTest::newRow("count unset") << "undefined" << "0" << "";
+    }
+    void dots()
+    {
+        QFETCH(QString, count);
+        QFETCH(QString, current);
+        QFETCH(QString, opacities);
+        std::unique_ptr<QQuickWindow> w(makeWindow(
+            "Dots { objectName: 'dots'; count: " + count.toLatin1() + "; current: " + current.toLatin1() + " }"));
+        QVERIFY(w);
+        QQuickItem *dots = find(w.get(), "dots");
+        QVERIFY(dots);
+        QStringList got;
+        for (QQuickItem *row : dots->childItems())
+            for (QQuickItem *dot : row->childItems())
+                if (dot->width() == 8)
+                    got << QString::number(dot->opacity());
+        QCOMPARE(got.join(' '), opacities);
+    }
+};
+
+QTEST_MAIN(TestControlsQml)
+#include "tst_controlsqml.moc"
