@@ -8,18 +8,7 @@ StackView {
     objectName: "navigator"
     anchors.fill: parent
 
-    initialItem: Rectangle {
-        objectName: "placeholder"
-        color: Theme.background
-        Text {
-            anchors.centerIn: parent
-            text: qsTr("Norlet Cloud")
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontLarge
-            color: Theme.textPrimary
-            Accessible.name: text
-        }
-    }
+    initialItem: LoginView {}
 
     Connections {
         target: BackKey

@@ -1,0 +1,376 @@
+#include "views/logic/LoginViewLogic.h"
+
+#include "controllers/Login.h"
+#include "utils/Clock.h"
+#include "utils/CredentialStore.h"
+#include "utils/EventChannel.h"
+#include "utils/LocalStore.h"
+#include "utils/Platform.h"
+#include "views/logic/EmailValidator.h"
+#include "views/logic/OrientationLock.h"
+
+#include <QFile>
+#include <QPointer>
+
+namespace {
+const QString UsernameKey = QStringLiteral("username");
+const QString RememberKey = QStringLiteral("remember");
+// Where an earlier version kept the remembered password in the clear.
+const QString LegacyPasswordKey = QStringLiteral("password");
+
+// "remember" as stored; anything but a plain yes or no counts as unreadable.
+bool readBool(const QVariant &v, bool *ok)
+{
+    *ok = true;
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool();
+    const QString s = v.toString().toLower();
+    if (s == QLatin1String("true") || s == QLatin1String("1"))
+        return true;
+    if (s == QLatin1String("false") || s == QLatin1String("0"))
+        return false;
+    *ok = false;
+    return false;
+}
+
+bool isEnter(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+} // namespace
+
+LoginViewLogic::LoginViewLogic(QObject *parent)
+    : ScreenLogic(parent)
+    , m_feedbackNavigatorEvents(new EventChannel(this))
+{
+    listen(Login::events(), [this](const QString &name) {
+        if (name == QLatin1String("success"))
+            onLoginSuccess();
+        else if (name == QLatin1String("fault"))
+            onLoginFault();
+    });
+    listen(m_feedbackNavigatorEvents, [this](const QString &name) {
+        if (name == QLatin1String("close_feedback"))
+            feedbackClose_clickHandler();
+    });
+}
+
+LoginViewLogic::~LoginViewLogic() = default;
+
+QString LoginViewLogic::emptyUsernameText()
+{
+    return QStringLiteral("Please enter your username and try again.");
+}
+QString LoginViewLogic::invalidEmailText()
+{
+    return QStringLiteral("Please enter a valid email address and try again.");
+}
+QString LoginViewLogic::emptyPasswordText()
+{
+    return QStringLiteral("Please enter your password and try again.");
+}
+QString LoginViewLogic::loginFaultText()
+{
+    return QStringLiteral("Something has gone wrong during the login process.") + QStringLiteral("\n\n")
+        + QStringLiteral("Please make sure there is network connection and you entered the correct username and password.");
+}
+
+void LoginViewLogic::setTablet(bool tablet)
+{
+    if (tablet == m_tablet)
+        return;
+    m_tablet = tablet;
+    emit tabletChanged();
+}
+
+void LoginViewLogic::setUsername(const QString &text)
+{
+    if (text == m_username)
+        return;
+    m_username = text;
+    emit usernameChanged();
+}
+
+void LoginViewLogic::setPassword(const QString &text)
+{
+    if (text == m_password)
+        return;
+    m_password = text;
+    emit passwordChanged();
+}
+
+void LoginViewLogic::setRemember(bool on)
+{
+    if (on == m_remember)
+        return;
+    m_remember = on;
+    emit rememberChanged();
+}
+
+bool LoginViewLogic::fullscreen() const
+{
+    return Platform::fullscreen();
+}
+
+int LoginViewLogic::formOffset() const
+{
+    return !m_tablet && !Platform::fullscreen() ? -24 : 0;
+}
+
+QObject *LoginViewLogic::feedbackNavigatorEvents() const
+{
+    return m_feedbackNavigatorEvents;
+}
+
+QUrl LoginViewLogic::signupUrl() const
+{
+    // Account creation serves both families from the phone module.
+    static const QString path = QStringLiteral(":/Norlet/Phone/SignupView.qml");
+    return QFile::exists(path) ? QUrl(QStringLiteral("qrc") + path) : QUrl();
+}
+
+QString LoginViewLogic::version() const
+{
+    return Login::version();
+}
+
+QString LoginViewLogic::copyright() const
+{
+    return Login::copyright();
+}
+
+void LoginViewLogic::onActivated()
+{
+    OrientationLock::lock(m_tablet ? Qt::LandscapeOrientation : Qt::PortraitOrientation);
+    // After the view's controls exist and have taken their bindings.
+    const quint64 generation = ++m_restoreGeneration;
+    Timer::singleShotCall(0, this, [this, generation] {
+        if (current(generation))
+            restoreFields();
+    });
+}
+
+void LoginViewLogic::restoreFields()
+{
+    const quint64 generation = ++m_restoreGeneration;
+
+    // A password left in the clear by an earlier version moves once into the
+    // protected store; the key goes in every case, before anything else runs.
+    QString legacy;
+    bool moveLegacy = false;
+    if (LocalStore::contains(LegacyPasswordKey)) {
+        legacy = LocalStore::value(LegacyPasswordKey).toString();
+        bool ok = false;
+        const bool remember = readBool(LocalStore::value(RememberKey), &ok);
+        moveLegacy = ok && remember && !legacy.isEmpty();
+        LocalStore::remove(LegacyPasswordKey);
+        LocalStore::save();
+    }
+    if (!moveLegacy) {
+        fillFields(generation);
+        return;
+    }
+
+    QPointer<LoginViewLogic> self(this);
+    CredentialStore::instance().readPassword([self, generation, legacy](bool held, const QString &) {
+        if (!self)
+            return;
+        if (held) {
+            self->fillFields(generation);
+            return;
+        }
+        CredentialStore::instance().writePassword(legacy, [self, generation](bool) {
+            if (self)
+                self->fillFields(generation);
+        });
+    });
+}
+
+void LoginViewLogic::fillFields(quint64 generation)
+{
+    if (!current(generation))
+        return;
+    if (!LocalStore::contains(RememberKey)) {
+        setFields(QString(), QString(), false);
+        return;
+    }
+    bool ok = false;
+    const bool remember = readBool(LocalStore::value(RememberKey), &ok);
+    if (!ok || !LocalStore::contains(UsernameKey)) {
+        setFields(QString(), QString(), false);
+        return;
+    }
+    const QString username = LocalStore::value(UsernameKey).toString();
+    if (!remember) {
+        setFields(username, QString(), false);
+        return;
+    }
+
+    QPointer<LoginViewLogic> self(this);
+    CredentialStore::instance().readPassword([self, generation, username](bool held, const QString &password) {
+        if (!self || !self->current(generation))
+            return;
+        // A store that fails, or holds nothing, remembers no password.
+        if (!held || password.isEmpty()) {
+            self->setFields(QString(), QString(), false);
+            return;
+        }
+        self->setFields(username, password, true);
+        self->loginButton_clickHandler();
+    });
+}
+
+void LoginViewLogic::setFields(const QString &username, const QString &password, bool remember)
+{
+    setUsername(username);
+    setPassword(password);
+    setRemember(remember);
+}
+
+void LoginViewLogic::loginButton_clickHandler()
+{
+    if (m_username.isEmpty()) {
+        showAlert(emptyUsernameText());
+        return;
+    }
+    const QStringList errors = EmailValidator::validate(m_username, true);
+    if (!errors.isEmpty()) {
+        showAlert(errors.first() + QStringLiteral("\n\n") + invalidEmailText());
+        return;
+    }
+    if (m_password.isEmpty()) {
+        showAlert(emptyPasswordText());
+        return;
+    }
+    setLoading(true);
+    Login::performLogin(m_username, m_password);
+}
+
+void LoginViewLogic::onLoginSuccess()
+{
+    setLoading(false);
+    if (m_remember) {
+        LocalStore::setValue(UsernameKey, m_username);
+        CredentialStore::instance().writePassword(m_password);
+    } else {
+        LocalStore::setValue(UsernameKey, QString());
+        CredentialStore::instance().removePassword();
+    }
+    LocalStore::setValue(RememberKey, m_remember);
+    LocalStore::save();
+    emit signedIn();
+}
+
+void LoginViewLogic::onLoginFault()
+{
+    setLoading(false);
+    showAlert(loginFaultText());
+}
+
+void LoginViewLogic::onAlertAccept()
+{
+    if (!m_alertOpen)
+        return;
+    m_alertOpen = false;
+    emit alertChanged();
+}
+
+void LoginViewLogic::showAlert(const QString &text)
+{
+    m_alertText = text;
+    m_alertOpen = true;
+    emit alertChanged();
+}
+
+void LoginViewLogic::setLoading(bool on)
+{
+    if (on == m_loading)
+        return;
+    m_loading = on;
+    emit loadingChanged();
+}
+
+void LoginViewLogic::signupButton_clickHandler()
+{
+    emit openSignup();
+}
+
+void LoginViewLogic::terms_clickHandler()
+{
+    if (!m_tablet) {
+        emit openTerms();
+        return;
+    }
+    if (!m_termsOpen) {
+        m_termsOpen = true;
+        emit termsOpenChanged();
+    }
+}
+
+void LoginViewLogic::feedback_clickHandler()
+{
+    // The feedback request carries this as the sender, typed or not.
+    Login::setUsername(m_username);
+    if (!m_tablet) {
+        emit openFeedback();
+        return;
+    }
+    if (!m_feedbackOpen) {
+        m_feedbackOpen = true;
+        emit feedbackOpenChanged();
+    }
+}
+
+void LoginViewLogic::termsClose_clickHandler()
+{
+    if (!m_termsOpen)
+        return;
+    m_termsOpen = false;
+    emit termsOpenChanged();
+}
+
+void LoginViewLogic::feedbackClose_clickHandler()
+{
+    if (!m_feedbackOpen)
+        return;
+    m_feedbackOpen = false;
+    emit feedbackOpenChanged();
+}
+
+void LoginViewLogic::mainview_clickHandler(const QString &part)
+{
+    // Taps that will place the caret or pick an input keep the keyboard up.
+    static const QStringList keep = {QStringLiteral("usernameField"), QStringLiteral("passwordField"),
+                                     QStringLiteral("userinfoPanel"), QStringLiteral("rememberPanel")};
+    if (!keep.contains(part))
+        emit focusRequested(QString());
+}
+
+void LoginViewLogic::userinfoPanel_clickHandler(const QString &part, qreal y, qreal panelHeight)
+{
+    if (part == QLatin1String("usernameLabel") || part == QLatin1String("usernameField"))
+        emit focusRequested(QStringLiteral("username"));
+    else if (part == QLatin1String("passwordLabel") || part == QLatin1String("passwordField"))
+        emit focusRequested(QStringLiteral("password"));
+    else
+        emit focusRequested(y <= panelHeight / 2 ? QStringLiteral("username") : QStringLiteral("password"));
+}
+
+void LoginViewLogic::rememberPanel_clickHandler(const QString &part)
+{
+    // The box toggles itself; toggling here too would undo it.
+    if (part != QLatin1String("rememberCheckbox"))
+        setRemember(!m_remember);
+}
+
+void LoginViewLogic::usernameField_keyUpHandler(int key)
+{
+    if (isEnter(key))
+        emit focusRequested(QStringLiteral("password"));
+}
+
+void LoginViewLogic::passwordField_keyUpHandler(int key)
+{
+    if (isEnter(key))
+        emit focusRequested(QString());
+}

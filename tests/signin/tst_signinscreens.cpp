@@ -1,0 +1,295 @@
+// The sign-in screens through the real QML on the offscreen platform: the app
+// signs in by itself against the stand-in cloud, and every screen is rendered
+// to PNG (build folder, renders/) for a look.
+
+#include "StandinServer.h"
+#include "TestSupport.h"
+
+#include "controllers/Login.h"
+#include "utils/Config.h"
+#include "utils/CredentialStore.h"
+#include "utils/DeviceProfile.h"
+#include "utils/LocalStore.h"
+#include "utils/Platform.h"
+#include "views/logic/LoginViewLogic.h"
+#include "views/logic/OrientationLock.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QQmlApplicationEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Norlet_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Norlet_PhonePlugin)
+Q_IMPORT_QML_PLUGIN(Norlet_TabletPlugin)
+
+namespace {
+const QString DemoEmail = QStringLiteral("Demo.Owner@Norlet.example");
+const QString DemoPassword = QStringLiteral("warm-house-42");
+
+const char *RootQml = R"(
+import QtQuick
+import QtQuick.Window
+import Norlet.Controls
+Window {
+    property url navigatorUrl
+    visible: true
+    color: Theme.background
+    Loader {
+        objectName: "navigatorLoader"
+        anchors.fill: parent
+        source: navigatorUrl
+        focus: true
+    }
+}
+)";
+
+// One running window holding a family's navigator.
+struct App
+{
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow *window = nullptr;
+
+    QQuickItem *navigator() const { return window->findChild<QQuickItem *>(QStringLiteral("navigator")); }
+    QQuickItem *current() const
+    {
+        auto *nav = navigator();
+        return nav ? nav->property("currentItem").value<QQuickItem *>() : nullptr;
+    }
+    bool idle() const { return navigator() && !navigator()->property("busy").toBool(); }
+    template<typename T>
+    T *find(const QString &name) const { return window->findChild<T *>(name); }
+    QObject *logicOf(const QString &viewName) const
+    {
+        auto *view = find<QQuickItem>(viewName);
+        return view ? view->property("logic").value<QObject *>() : nullptr;
+    }
+};
+
+void useProfile(const QString &name)
+{
+    DeviceFacts facts;
+    QVERIFY(DeviceProfile::parse(name, &facts));
+    DeviceProfile::setCurrent(facts);
+    Platform::resetForTest();
+}
+
+bool isScreen(QQuickItem *item, const QString &name)
+{
+    return item && (item->objectName() == name || QString::fromLatin1(item->metaObject()->className()).startsWith(name));
+}
+} // namespace
+
+class TestSigninScreens : public QObject
+{
+    Q_OBJECT
+
+    StandinServer m_cloud;
+
+    std::unique_ptr<App> start(const QString &family, QSize size)
+    {
+        auto app = std::make_unique<App>();
+        app->engine = std::make_unique<QQmlApplicationEngine>();
+        app->engine->addImportPath(QStringLiteral("qrc:/"));
+        app->engine->setInitialProperties({{QStringLiteral("navigatorUrl"),
+                                            QStringLiteral("qrc:/Norlet/%1/Application.qml").arg(family)},
+                                           {QStringLiteral("width"), size.width()},
+                                           {QStringLiteral("height"), size.height()}});
+        app->engine->loadData(RootQml);
+        if (app->engine->rootObjects().isEmpty())
+            return nullptr;
+        app->window = qobject_cast<QQuickWindow *>(app->engine->rootObjects().first());
+        if (!app->window)
+            return nullptr;
+        QSignalSpy swapped(app->window, &QQuickWindow::frameSwapped);
+        if (!swapped.wait(5000))
+            return nullptr;
+        return app;
+    }
+
+    // Lets transitions finish and a frame draw, then saves the window.
+    void render(App &app, const QString &name)
+    {
+        QTest::qWait(450);
+        QTRY_VERIFY(app.idle());
+        app.window->requestUpdate();
+        QSignalSpy swapped(app.window, &QQuickWindow::frameSwapped);
+        swapped.wait(1000);
+        const QImage image = app.window->grabWindow();
+        QVERIFY(!image.isNull());
+        QDir().mkpath(QStringLiteral(NORLET_RENDER_DIR));
+        QVERIFY(image.save(QStringLiteral(NORLET_RENDER_DIR "/%1.png").arg(name)));
+    }
+
+    void remember()
+    {
+        LocalStore::setValue(QStringLiteral("username"), DemoEmail);
+        LocalStore::setValue(QStringLiteral("remember"), true);
+        LocalStore::save();
+        CredentialStore::instance().writePassword(DemoPassword);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        for (const char *font : {":/com/norlet/fonts/texgyreheros-regular.otf", ":/com/norlet/fonts/texgyreheros-bold.otf"})
+            QVERIFY(QFontDatabase::addApplicationFont(QString::fromLatin1(font)) >= 0);
+        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
+        QVERIFY(m_cloud.listen(QHostAddress::LocalHost, 0));
+    }
+
+    void init()
+    {
+        TestSupport::resetAll();
+        OrientationLock::resetForTest();
+        QCOMPARE(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port())), QString());
+        m_cloud.reset();
+        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
+    }
+
+    void rememberedSignsInByItself_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<Qt::ScreenOrientation>("orientation");
+        QTest::newRow("phone") << "Phone" << "phone" << QSize(320, 480) << Qt::PortraitOrientation;
+        QTest::newRow("tablet") << "Tablet" << "tablet" << QSize(1024, 768) << Qt::LandscapeOrientation;
+    }
+    void rememberedSignsInByItself()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, profile);
+        QFETCH(QSize, size);
+        QFETCH(Qt::ScreenOrientation, orientation);
+        useProfile(profile);
+        remember();
+
+        auto app = start(family, size);
+        QVERIFY(app);
+        QObject *login = app->logicOf(QStringLiteral("LoginView"));
+        QVERIFY(login);
+        QSignalSpy signedIn(login, SIGNAL(signedIn()));
+        QVERIFY(signedIn.wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(isScreen(app->current(), QStringLiteral("LocationsView")), 10000);
+        QCOMPARE(app->navigator()->property("depth").toInt(), 2);
+        QCOMPARE(OrientationLock::locked(), orientation);
+        QVERIFY(!Login::token().isEmpty());
+        QCOMPARE(LocalStore::value(QStringLiteral("username")).toString(), DemoEmail);
+        QVERIFY(!LocalStore::contains(QStringLiteral("password")));
+    }
+
+    // Phone: the links push their screens; back on the sign-in screen the
+    // fields show the stores again, not what was typed.
+    void phoneScreens()
+    {
+        useProfile(QStringLiteral("phone"));
+        LocalStore::setValue(QStringLiteral("username"), DemoEmail);
+        LocalStore::setValue(QStringLiteral("remember"), false);
+        auto app = start(QStringLiteral("Phone"), QSize(320, 480));
+        QVERIFY(app);
+        QObject *login = app->logicOf(QStringLiteral("LoginView"));
+        QVERIFY(login);
+        QTRY_COMPARE(login->property("username").toString(), DemoEmail);
+        auto *field = app->find<QQuickItem>(QStringLiteral("usernameField"));
+        QVERIFY(field);
+        QCOMPARE(field->property("text").toString(), DemoEmail);
+        render(*app, QStringLiteral("phone-login"));
+
+        QMetaObject::invokeMethod(login, "loginButton_clickHandler");
+        QVERIFY(login->property("alertOpen").toBool());
+        render(*app, QStringLiteral("phone-login-alert"));
+        QMetaObject::invokeMethod(login, "onAlertAccept");
+
+        login->setProperty("username", QStringLiteral("typed@norlet.example"));
+        QMetaObject::invokeMethod(login, "terms_clickHandler");
+        QTRY_VERIFY(isScreen(app->current(), QStringLiteral("TermsView")));
+        QObject *terms = app->logicOf(QStringLiteral("TermsView"));
+        QVERIFY(terms);
+        QTRY_VERIFY(terms->property("text").toString().contains(QStringLiteral("Terms of Use")));
+        render(*app, QStringLiteral("phone-terms"));
+        QMetaObject::invokeMethod(terms, "close_clickHandler");
+        QTRY_VERIFY(isScreen(app->current(), QStringLiteral("LoginView")));
+        QTRY_COMPARE(field->property("text").toString(), DemoEmail);
+
+        QMetaObject::invokeMethod(login, "feedback_clickHandler");
+        QCOMPARE(Login::username(), DemoEmail);
+        QTRY_VERIFY(isScreen(app->current(), QStringLiteral("FeedbackView")));
+        QObject *feedback = app->logicOf(QStringLiteral("FeedbackView"));
+        QVERIFY(feedback);
+        QMetaObject::invokeMethod(feedback, "setStar", Q_ARG(int, 3));
+        render(*app, QStringLiteral("phone-feedback"));
+        QMetaObject::invokeMethod(feedback, "send_clickHandler");
+        QTRY_VERIFY_WITH_TIMEOUT(isScreen(app->current(), QStringLiteral("LoginView")), 5000);
+    }
+
+    void smallPhone()
+    {
+        useProfile(QStringLiteral("smallphone"));
+        QVERIFY(!Platform::fullscreen());
+        auto app = start(QStringLiteral("Phone"), QSize(284, 427));
+        QVERIFY(app);
+        auto *group = app->find<QQuickItem>(QStringLiteral("loginGroup"));
+        QVERIFY(group);
+        QVERIFY(qAbs(group->y() + group->height() / 2 - (427 / 2.0 - 24)) <= 0.5);
+        render(*app, QStringLiteral("smallphone-login"));
+    }
+
+    // Tablet: the links open callouts over the sign-in screen, which stays on
+    // display, so neither restores the fields nor signs in again.
+    void tabletCallouts()
+    {
+        useProfile(QStringLiteral("tablet"));
+        auto app = start(QStringLiteral("Tablet"), QSize(1024, 768));
+        QVERIFY(app);
+        QObject *login = app->logicOf(QStringLiteral("LoginView"));
+        QVERIFY(login);
+        render(*app, QStringLiteral("tablet-login"));
+
+        login->setProperty("username", QStringLiteral("typed@norlet.example"));
+        QMetaObject::invokeMethod(login, "terms_clickHandler");
+        auto *termsCallout = app->find<QObject>(QStringLiteral("termsCallout"));
+        QVERIFY(termsCallout);
+        QTRY_VERIFY(termsCallout->property("opened").toBool());
+        QObject *terms = app->logicOf(QStringLiteral("TermsView"));
+        QVERIFY(terms);
+        QTRY_VERIFY(terms->property("active").toBool());
+        QVERIFY(terms->property("text").toString().contains(QStringLiteral("Terms of Use")));
+        render(*app, QStringLiteral("tablet-terms"));
+        QMetaObject::invokeMethod(login, "termsClose_clickHandler");
+        QTRY_VERIFY(!termsCallout->property("visible").toBool());
+        QTRY_VERIFY(!terms->property("active").toBool());
+
+        QMetaObject::invokeMethod(login, "feedback_clickHandler");
+        auto *feedbackCallout = app->find<QObject>(QStringLiteral("feedbackCallout"));
+        QVERIFY(feedbackCallout);
+        QTRY_VERIFY(feedbackCallout->property("opened").toBool());
+        auto *feedbackNavigator = app->find<QQuickItem>(QStringLiteral("feedbackNavigator"));
+        QVERIFY(feedbackNavigator);
+        auto *feedbackView = feedbackNavigator->property("currentItem").value<QQuickItem *>();
+        QVERIFY(isScreen(feedbackView, QStringLiteral("FeedbackView")));
+        QObject *feedback = feedbackView->property("logic").value<QObject *>();
+        QVERIFY(feedback);
+        QTRY_VERIFY(feedback->property("active").toBool());
+        QMetaObject::invokeMethod(feedback, "setStar", Q_ARG(int, 2));
+        feedback->setProperty("comment", QStringLiteral("Lovely and warm"));
+        render(*app, QStringLiteral("tablet-feedback"));
+
+        // A successful send closes the callout through the feedback navigator.
+        QMetaObject::invokeMethod(feedback, "send_clickHandler");
+        QTRY_VERIFY_WITH_TIMEOUT(!feedbackCallout->property("visible").toBool(), 5000);
+        QCOMPARE(feedback->property("litStars").toInt(), 0);
+        QCOMPARE(feedback->property("comment").toString(), QString());
+        QCOMPARE(login->property("username").toString(), QStringLiteral("typed@norlet.example"));
+        QVERIFY(!login->property("loading").toBool());
+    }
+};
+
+QTEST_MAIN(TestSigninScreens)
+#include "tst_signinscreens.moc"
