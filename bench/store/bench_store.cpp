@@ -160,14 +160,21 @@ class RatioReporter : public benchmark::ConsoleReporter
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "mean")
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        // With repetitions, the mean stands for the size; otherwise the one run.
+        for (const Run &run : runs) {
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean")
+                m_means[name] = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Iteration)
+                m_times[name] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
+        for (const auto &[name, time] : m_means)
+            m_times[name] = time;
         for (int n : {10, 100, 2000}) {
             const auto parse = m_times.find("BM_Parse/" + std::to_string(n));
             const auto store = m_times.find("BM_Store/" + std::to_string(n));
@@ -180,6 +187,7 @@ public:
 
 private:
     std::map<std::string, double> m_times;
+    std::map<std::string, double> m_means;
 };
 
 } // namespace

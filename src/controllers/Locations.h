@@ -73,7 +73,8 @@ public:
     static void performSensors();
 
     // Test seam: runs the named operation's answer handler on a body as if it
-    // had arrived ("refresh", "change", "away", ...); "fault:<op>" runs its
-    // fault handler.
+    // had arrived; "fault:<op>" runs its fault handler. Names: "refresh",
+    // "mode" (or "change"), "vacation" (or "away"), "holiday", "schedule",
+    // "message", "fan", "forceUnoccupied", "overrideTime", "sensors".
     static void injectAnswerForTest(const QString &operation, const QString &body);
 };
