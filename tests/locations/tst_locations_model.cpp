@@ -50,6 +50,9 @@ private slots:
         QTest::newRow("list shrinks under the selection")
             << QStringList{"store:1,1,1", "loc:2", "clear", "store:1"} << QStringList{lsi, locs} << 0 << 0 << true
             << true;
+        QTest::newRow("list shrinks under both indices")
+            << QStringList{"store:1,1,4", "loc:2", "eq:3", "clear", "store:2"} << QStringList{esi, lsi, locs} << 0 << 1
+            << true << true;
         QTest::newRow("location past the end fires twice")
             << QStringList{"store:1,1", "clear", "loc:5"} << QStringList{lsi, lsi} << 1 << 0 << true << true;
         QTest::newRow("negative location index")
