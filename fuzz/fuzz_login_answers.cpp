@@ -4,12 +4,14 @@
 
 #include "controllers/Locations.h"
 #include "controllers/Login.h"
+#include "utils/EventChannel.h"
 
 #include <QCoreApplication>
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -26,11 +28,20 @@ QCoreApplication &application()
     return app;
 }
 
+int g_events = 0;
+
+// Counts Login's events; the channel is new after every reset.
+void listen()
+{
+    QObject::connect(Login::events(), &EventChannel::event, [] { ++g_events; });
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    application();
+    static const bool listening = (application(), listen(), true);
+    (void)listening;
     if (size == 0)
         return 0;
     const uint8_t selector = data[0];
@@ -39,7 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (selector & 0x80)
         operation.prepend(QLatin1String("fault:"));
 
+    g_events = 0;
     Login::injectAnswerForTest(operation, body);
+    // Every answer, whatever it holds, ends its operation in exactly one event.
+    if (g_events != 1)
+        std::abort();
 
     // What a screen reads after the event: every getter must stay in range.
     (void)Login::token();
@@ -57,6 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (++runs % 64 == 0) {
         Login::resetForTest();
         Locations::resetForTest();
+        listen();
     }
     return 0;
 }

@@ -65,8 +65,9 @@ public:
                                          const QString &deviceCode);                  // "accountverify_*"
 
     // Test seam: runs the named operation's answer handler on a body as if it
-    // had arrived ("login", "feedback", "states", "account", "userAccount",
-    // "verifyAccount"); "fault:<op>" runs its fault handler instead.
+    // had arrived ("login", "feedback", "states" or "countries", "account",
+    // "userAccount", "verifyAccount" or "verifyUserAccount", which share one
+    // handler); "fault:<op>" runs its fault handler instead. Unknown names do nothing.
     static void injectAnswerForTest(const QString &operation, const QString &body);
 };
 
