@@ -37,6 +37,7 @@ private slots:
             {"Alerts", "two"}, {"Alerts", "one"}, {"Alerts", "long"}, {"Alerts", "content"},
             {"Alerts", "pressed"}, {"Alerts", "none"}, {"Alerts", "loading"}, {"Alerts", "offline"},
             {"Alerts", "options"},
+            {"Pickers", "up"}, {"Pickers", "disabled"},
             {"Pager", "first"}, {"Pager", "second"}, {"Pager", "dragging"}, {"Pager", "resisted"},
         };
         for (const auto &s : shots) {

@@ -1,5 +1,6 @@
 #include "components/BackKey.h"
 
+#include <QFontDatabase>
 #include <QPointingDevice>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -53,6 +54,9 @@ class TestControlsQml : public QObject
 private slots:
     void initTestCase()
     {
+        for (const char *f : {"regular", "bold"})
+            QVERIFY(QFontDatabase::addApplicationFont(
+                        QStringLiteral(":/com/norlet/fonts/texgyreheros-%1.otf").arg(QLatin1String(f))) >= 0);
         m_touch = QTest::createTouchDevice();
     }
     void init()
@@ -183,6 +187,94 @@ private slots:
         QCOMPARE(pager->property("selectedIndex").toInt(), 1);
         QTest::mouseRelease(w.get(), Qt::LeftButton, {}, QPoint(200, 200));
         QCOMPARE(w->property("changes").toInt(), 1);
+    }
+
+    // Measured with the packaged typeface: one digit makes a circle, longer
+    // labels widen the pill to the right; the outline adds 2 to the item.
+    void badges_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("circle");
+        QTest::newRow("one digit") << "Badge" << "7" << true;
+        QTest::newRow("number") << "Badge" << "3" << true;
+        QTest::newRow("empty") << "Badge" << "''" << true;
+        QTest::newRow("two digits") << "Badge" << "12" << false;
+        QTest::newRow("word") << "BadgeGreen" << "'AWAY'" << false;
+    }
+    void badges()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, label);
+        QFETCH(bool, circle);
+        std::unique_ptr<QQuickWindow> w(makeWindow(
+            (type + " { objectName: 'b'; x: 40; y: 30; label: " + label + " }").toLatin1()));
+        QVERIFY(w);
+        QQuickItem *badge = find(w.get(), "b");
+        QVERIFY(badge);
+        const int width = badge->property("badgeWidth").toInt();
+        QCOMPARE(width == 22, circle);
+        QVERIFY(width >= 22);
+        QCOMPARE(badge->width(), width + 2.0);
+        QCOMPARE(badge->position(), QPointF(40, 30));
+    }
+
+    // Each press raises its duration again; a disabled cancel raises nothing.
+    void overrideBar_data()
+    {
+        QTest::addColumn<bool>("cancelEnabled");
+        QTest::addColumn<QString>("presses");
+        QTest::addColumn<QString>("events");
+        QTest::newRow("durations") << false << "duration30 duration240 duration90" << "30 240 90";
+        QTest::newRow("twice") << false << "duration60 duration60" << "60 60";
+        QTest::newRow("cancel disabled") << false << "cancelButton" << "";
+        QTest::newRow("cancel enabled") << true << "cancelButton duration150" << "cancelOverride 150";
+    }
+    void overrideBar()
+    {
+        QFETCH(bool, cancelEnabled);
+        QFETCH(QString, presses);
+        QFETCH(QString, events);
+        std::unique_ptr<QQuickWindow> w(makeWindow(
+            "property var got: []\n"
+            "OverrideBar { cancelEnabled: " + QByteArray(cancelEnabled ? "true" : "false") + "; cancelText: 'Cancel Override (1:20)'\n"
+            "  onDuration: (type) => got.push(type); onCancelOverride: got.push('cancelOverride') }"));
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        for (const QString &name : presses.split(' ')) {
+            QQuickItem *b = find(w.get(), name.toLatin1().constData());
+            QVERIFY2(b, qPrintable(name));
+            QTest::mouseClick(w.get(), Qt::LeftButton, {}, centre(b));
+        }
+        QCOMPARE(w->property("got").toStringList().join(' '), events);
+        QQuickItem *cancel = find(w.get(), "cancelButton");
+        QCOMPARE(cancel->property("text").toString(), QStringLiteral("Cancel Override (1:20)"));
+    }
+
+    // The relay: a pick reaches the ModeBar's listeners, who may refuse it.
+    void modeBar_data()
+    {
+        QTest::addColumn<bool>("refuse");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("accepted") << false << 2;
+        QTest::newRow("refused") << true << 1;
+    }
+    void modeBar()
+    {
+        QFETCH(bool, refuse);
+        QFETCH(int, selected);
+        std::unique_ptr<QQuickWindow> w(makeWindow(
+            "property string got\n"
+            "ModeBar { objectName: 'mb'; dataProvider: ['Off', 'Heat', 'Cool', 'Auto']; selectedIndex: 1\n"
+            "  onChanging: (e) => { got = e.oldIndex + '>' + e.newIndex; if (" + QByteArray(refuse ? "true" : "false")
+            + ") e.preventDefault() } }"));
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QQuickItem *cool = find(w.get(), "mode2");
+        QVERIFY(cool);
+        QTest::mouseClick(w.get(), Qt::LeftButton, {}, centre(cool));
+        QCOMPARE(w->property("got").toString(), QStringLiteral("1>2"));
+        QCOMPARE(find(w.get(), "mb")->property("selectedIndex").toInt(), selected);
     }
 
     void dots_data()

@@ -1,0 +1,9 @@
+import QtQuick
+import Norlet.Controls
+
+// The green status badge ("ON", "AWAY", "HOME"); API as Badge.
+Badge {
+    objectName: "badgeGreen"
+    fillColorTop: "#49CC49"
+    fillColorBottom: "#008800"
+}
