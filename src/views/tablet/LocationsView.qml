@@ -1,23 +1,511 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import Norlet.Controls
 
-// The account's locations, one per page, with the selected location's thermostats.
+// The account's locations on a tablet: the pager of locations across the top
+// (its height scaled to the screen), under it the selected location's
+// thermostats beside the thermostat screen's area, the last update with the
+// refresh button, search, options and the offline overlay. LocationsViewLogic
+// decides everything shown; this file lays it out and forwards taps.
 Item {
     id: view
     objectName: "LocationsView"
+
+    property alias logic: logic
+
+    LocationsViewLogic {
+        id: logic
+        tablet: true
+        screenActive: view.StackView.status === StackView.Active
+    }
+
+    readonly property real pagerHeight: logic.pagerHeight
+    readonly property int listWidth: 360
+
+    Connections {
+        target: logic
+        function onReturnToFirstScreen() {
+            if (view.StackView.view)
+                view.StackView.view.pop(null)
+        }
+        function onFocusSearchInput() { searchInput.forceActiveFocus() }
+        function onPagerMoveTo(index) { scroller.setSelectedIndex(index) }
+        function onShownChanged() { view.syncPopups() }
+    }
+    Component.onCompleted: syncPopups()
+
+    // The pop-ups open and close as the logic says.
+    function syncPopups() {
+        if (logic.loadingOpen && !loadingHUD.visible)
+            loadingHUD.open()
+        else if (!logic.loadingOpen && loadingHUD.visible)
+            loadingHUD.close()
+        if (logic.actionAlertOpen) {
+            if (!actionAlert.visible)
+                actionAlert.open()
+            actionAlert.title = logic.actionAlertTitle
+            const body = logic.actionAlertKind === "account" ? accountAlertContent : actionAlertContent
+            if (actionAlert.content !== body)
+                actionAlert.content = body
+        } else if (actionAlert.visible) {
+            actionAlert.close()
+        }
+    }
 
     Rectangle {
         anchors.fill: parent
         color: Theme.background
     }
-    Text {
-        anchors.centerIn: parent
-        text: "My Locations"
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontTitle
-        color: Theme.textPrimary
-        textFormat: Text.PlainText
-        Accessible.name: text
+
+    // ---- action bar
+    Rectangle {
+        id: actionBar
+        z: 2
+        width: parent.width
+        height: Theme.actionBarHeight
+        color: Theme.primaryDark
+        Column {
+            id: locNameExternal
+            objectName: "locNameExternal"
+            visible: logic.twoLineTitleVisible
+            anchors.centerIn: parent
+            width: parent.width - 2 * 120
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                text: logic.twoLineTitle
+                textFormat: Text.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontBody + 1
+                font.bold: true
+                color: Theme.textOnPrimary
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideMiddle
+                text: logic.twoLineSubTitle
+                textFormat: Text.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+                color: Qt.rgba(1, 1, 1, 0.8)
+                Accessible.name: text
+            }
+        }
+        Text {
+            id: titleLabel
+            objectName: "titleLabel"
+            visible: !logic.twoLineTitleVisible
+            anchors.centerIn: parent
+            width: parent.width - 2 * 120
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            text: logic.title
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontTitle
+            font.bold: true
+            color: Theme.textOnPrimary
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        Row {
+            anchors.right: parent.right
+            anchors.rightMargin: 4
+            height: parent.height
+            LocationsActionButton {
+                id: searchButton
+                objectName: "searchButton"
+                visible: logic.searchButtonVisible
+                icon: logic.searchOpen ? "qrc:/com/norlet/images/x.svg" : "qrc:/com/norlet/images/search.svg"
+                name: logic.searchOpen ? qsTr("Close search") : qsTr("Search")
+                onClicked: logic.searchButtonClicked()
+            }
+            LocationsActionButton {
+                id: actionButton
+                objectName: "actionButton"
+                visible: logic.actionButtonVisible
+                icon: "qrc:/com/norlet/images/gear.svg"
+                name: qsTr("Options")
+                onClicked: logic.actionButtonClicked()
+            }
+        }
+    }
+
+    // ---- the pager of locations with its arrows and dots
+    Rectangle {
+        id: pagerArea
+        y: actionBar.height
+        width: parent.width
+        height: view.pagerHeight + 5
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.primary }
+            GradientStop { position: 1; color: Theme.primaryDark }
+        }
+
+        HScrollPanel {
+            id: scroller
+            objectName: "scroller"
+            width: parent.width
+            height: view.pagerHeight
+            dataProvider: logic.pages
+            useVirtualLayout: true
+            itemRenderer: Component {
+                LocationPage {
+                    required record
+                    outerDocument: view
+                }
+            }
+            onChange: logic.pagerChanged(selectedIndex)
+            Connections {
+                target: logic.pages
+                function onCountChanged() { scroller.logic.setPageCount(logic.pages.count) }
+            }
+        }
+
+        LocationsNavButton {
+            id: leftNav
+            objectName: "leftNav"
+            x: 8
+            y: logic.navTop
+            visible: logic.leftNavVisible
+            icon: "qrc:/com/norlet/images/left2.svg"
+            name: qsTr("Previous location")
+            onClicked: logic.leftNavClicked()
+        }
+        LocationsNavButton {
+            id: rightNav
+            objectName: "rightNav"
+            x: parent.width - width - 8
+            y: logic.navTop
+            visible: logic.rightNavVisible
+            icon: "qrc:/com/norlet/images/right2.svg"
+            name: qsTr("Next location")
+            onClicked: logic.rightNavClicked()
+        }
+
+        Dots {
+            id: dots
+            objectName: "dots"
+            visible: logic.dotsVisible
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: logic.dotsTop - 8
+            count: logic.dotsCount
+            current: logic.dotsCurrent
+            dotColor: "#FFFFFF"
+            dotSize: 6
+        }
+    }
+
+    // ---- last update and the refresh button, in the band under the pager
+    Rectangle {
+        id: statuBarRect
+        objectName: "statuBarRect"
+        y: actionBar.height + logic.bandTop
+        width: parent.width
+        height: 30
+        color: Theme.surface
+    }
+    Item {
+        id: statusContent
+        z: 1
+        // On a short screen the two move up into the pager's bottom edge.
+        y: actionBar.height + (logic.lastUpdateTop >= 0 ? logic.lastUpdateTop - 4 : logic.bandTop)
+        width: parent.width
+        height: 30
+        readonly property bool onPager: logic.lastUpdateTop >= 0
+        Text {
+            id: lastUpdateLabel
+            objectName: "lastUpdateLabel"
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.right: refreshGroup.left
+            anchors.rightMargin: 4
+            text: logic.lastUpdateText
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+            color: statusContent.onPager ? Qt.rgba(1, 1, 1, 0.85) : Theme.textSecondary
+            Accessible.name: text
+        }
+        Item {
+            id: refreshGroup
+            objectName: "refreshGroup"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            width: 40
+            height: parent.height
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Refresh")
+            Accessible.onPressAction: logic.refreshTapped()
+            Rectangle {
+                anchors.centerIn: parent
+                width: 24
+                height: 24
+                radius: 12
+                color: refreshTap.pressed ? Theme.primaryDark : Theme.primary
+                Image {
+                    id: refreshButton
+                    objectName: "refreshButton"
+                    anchors.centerIn: parent
+                    visible: !logic.refreshing
+                    source: "qrc:/com/norlet/images/refresh.svg"
+                    sourceSize: Qt.size(16, 16)
+                }
+                Spinner {
+                    id: refreshSpinner
+                    objectName: "refreshSpinner"
+                    anchors.centerIn: parent
+                    visible: logic.refreshing
+                    running: visible
+                    size: 16
+                    color: "#FFFFFF"
+                }
+            }
+            TapHandler {
+                id: refreshTap
+                onTapped: logic.refreshTapped()
+            }
+        }
+    }
+
+    // ---- the thermostats beside the thermostat screen's area
+    Item {
+        id: clipGroup
+        objectName: "clipGroup"
+        y: actionBar.height + logic.listTop
+        width: parent.width
+        height: parent.height - y
+        clip: logic.clipped
+
+        ListView {
+            id: equipmentList
+            objectName: "equipmentList"
+            width: view.listWidth
+            height: parent.height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: logic.equipment
+            delegate: LocationsItemRendererTablet {
+                required property int index
+                required property var model
+                width: ListView.view.width
+                height: implicitHeight
+                label: model.name
+                iconSource: model.iconSource
+                message: model.message
+                temperature: model.temperature
+                alertCount: model.alertCount
+                selected: index === logic.listSelection
+                onClicked: logic.rowTapped(index)
+            }
+            Accessible.name: qsTr("Thermostats")
+        }
+        Rectangle {
+            x: view.listWidth
+            width: 1
+            height: parent.height
+            color: Theme.divider
+        }
+        // The thermostat screen of the selected thermostat goes here.
+        Item {
+            id: thermostatFrame
+            objectName: "thermostatFrame"
+            x: view.listWidth + 1
+            width: parent.width - x
+            height: parent.height
+        }
+    }
+    Rectangle {
+        id: statusBarShadow
+        objectName: "statusBarShadow"
+        y: clipGroup.y
+        width: parent.width
+        height: 6
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#1A000000" }
+            GradientStop { position: 1; color: "#00000000" }
+        }
+    }
+
+    // ---- search panel, above the soft keyboard
+    Rectangle {
+        id: searchGroup
+        objectName: "searchGroup"
+        visible: logic.searchOpen
+        z: 3
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: logic.searchBottom
+        anchors.top: actionBar.bottom
+        width: 400
+        color: Theme.background
+        Rectangle {
+            anchors.right: parent.left
+            width: 8
+            height: parent.height
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: "#00000000" }
+                GradientStop { position: 1; color: "#22000000" }
+            }
+        }
+
+        Rectangle {
+            id: searchBar
+            width: parent.width
+            height: 52
+            color: Theme.surface
+            TextField {
+                id: searchInput
+                objectName: "searchInput"
+                x: Theme.margin - 4
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - x - searchCancelButton.width - 4
+                height: 36
+                placeholderText: qsTr("Location or owner")
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontBody
+                color: Theme.textPrimary
+                placeholderTextColor: Theme.textDisabled
+                leftPadding: 12
+                inputMethodHints: Qt.ImhNoPredictiveText
+                background: Rectangle {
+                    radius: 18
+                    color: Theme.background
+                    border.width: searchInput.activeFocus ? 1.5 : 1
+                    border.color: searchInput.activeFocus ? Theme.primary : Theme.divider
+                }
+                Accessible.name: qsTr("Search locations")
+                onTextChanged: logic.searchQuery = text
+                Connections {
+                    target: logic
+                    function onSearchQueryChanged() {
+                        if (searchInput.text !== logic.searchQuery)
+                            searchInput.text = logic.searchQuery
+                    }
+                }
+            }
+            Item {
+                id: searchCancelButton
+                objectName: "searchCancelButton"
+                anchors.right: parent.right
+                width: cancelText.implicitWidth + 2 * Theme.margin
+                height: parent.height
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Cancel")
+                Accessible.onPressAction: logic.searchCancelClicked()
+                Text {
+                    id: cancelText
+                    anchors.centerIn: parent
+                    text: qsTr("Cancel")
+                    textFormat: Text.PlainText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontBody
+                    color: cancelTap.pressed ? Theme.primaryDark : Theme.primary
+                }
+                TapHandler {
+                    id: cancelTap
+                    onTapped: logic.searchCancelClicked()
+                }
+            }
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: Theme.divider
+            }
+        }
+        ListView {
+            id: searchList
+            objectName: "searchList"
+            anchors.top: searchBar.bottom
+            anchors.bottom: parent.bottom
+            width: parent.width
+            clip: true
+            model: logic.searchResults
+            delegate: LocationItemRendererSearch {
+                required property int index
+                required property string name
+                required property string name2
+                width: ListView.view.width
+                height: implicitHeight
+                label: name
+                message: name2
+                onClicked: logic.searchPicked(index)
+            }
+            onMovementStarted: logic.searchListPressed()
+            TapHandler {
+                acceptedButtons: Qt.LeftButton
+                grabPermissions: PointerHandler.TakeOverForbidden
+                gesturePolicy: TapHandler.DragThreshold
+                onPressedChanged: if (pressed) logic.searchListPressed()
+            }
+            Text {
+                anchors.centerIn: parent
+                visible: searchList.count === 0
+                text: qsTr("No matching location")
+                textFormat: Text.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontBody
+                color: Theme.textSecondary
+                Accessible.name: text
+            }
+            Accessible.name: qsTr("Search results")
+        }
+    }
+    Connections {
+        target: Qt.inputMethod
+        function onVisibleChanged() {
+            if (!searchInput.activeFocus)
+                return
+            if (Qt.inputMethod.visible)
+                logic.keyboardShown()
+            else
+                logic.keyboardHidden()
+        }
+    }
+
+    // ---- offline overlay, busy pop-up, options and account
+    AlertOffline {
+        id: offlineHUD
+        objectName: "offlineHUD"
+        parent: overlayHolder
+        visible: logic.overlayVisible
+        onOfflineRetry: logic.offlineRetry()
+        onOfflineSignout: logic.signOut()
+    }
+    Item {
+        id: overlayHolder
+        z: 4
+        y: actionBar.height
+        width: parent.width
+        height: parent.height - y
+    }
+    AlertLoading {
+        id: loadingHUD
+        objectName: "loadingHUD"
+    }
+    Alert {
+        id: actionAlert
+        objectName: "actionAlert"
+        buttons: [qsTr("Close")]
+        title: qsTr("Options")
+        onAccept: logic.actionAccepted()
+    }
+    LocationsOptionsContent {
+        id: actionAlertContent
+        objectName: "actionAlertContent"
+        visible: false
+        onAccountClicked: logic.accountButtonClicked()
+        onLogoutClicked: logic.signOut()
+    }
+    LocationsAccountContent {
+        id: accountAlertContent
+        objectName: "accountAlertContent"
+        visible: false
+        account: logic.account
     }
 }

@@ -1,0 +1,31 @@
+import QtQuick
+import Norlet.Controls
+
+// The body of the locations screens' "Options" dialog: account and sign-out.
+Item {
+    id: content
+    signal accountClicked()
+    signal logoutClicked()
+
+    implicitWidth: 264
+    implicitHeight: buttons.implicitHeight + 8
+
+    Row {
+        id: buttons
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 4
+        spacing: 16
+        AlertButtonAccountSkin {
+            id: accountButton
+            objectName: "accountButton"
+            text: qsTr("Account")
+            onClicked: content.accountClicked()
+        }
+        AlertButtonLogoutSkin {
+            id: logoutButton
+            objectName: "logoutButton"
+            text: qsTr("Sign Out")
+            onClicked: content.logoutClicked()
+        }
+    }
+}

@@ -1,0 +1,244 @@
+import QtQuick
+import Norlet.Controls
+
+// One page of the locations pager on a phone: the location's name, the
+// current weather and the next three days. Made 320 x 180; takes the owning
+// screen's width once, when built.
+Item {
+    id: page
+    objectName: "LocationPage"
+
+    // The location record handed by the pager.
+    property var record
+    // The locations screen that owns the pager.
+    property Item outerDocument
+
+    width: 320
+    height: 180
+    Component.onCompleted: if (outerDocument) width = outerDocument.width
+
+    LocationPageLogic {
+        id: logic
+        tablet: false
+        record: page.record ? page.record : ({})
+    }
+
+    // ---- name: one line, or the two-line form of a shared location
+    Text {
+        id: nameLabel
+        objectName: "nameLabel"
+        visible: logic.nameVisible
+        x: 44
+        width: parent.width - 88
+        y: 10
+        horizontalAlignment: Text.AlignHCenter
+        text: logic.nameText
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontTitle
+        font.bold: true
+        color: Theme.textOnPrimary
+        Accessible.name: text
+    }
+    Column {
+        id: nameLabel2
+        objectName: "nameLabel2"
+        visible: logic.name2Visible
+        x: 44
+        width: parent.width - 88
+        y: 4
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: logic.name2Title
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontBody + 1
+            font.bold: true
+            color: Theme.textOnPrimary
+            Accessible.name: text
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: logic.name2SubTitle
+            textFormat: Text.PlainText
+            elide: Text.ElideMiddle
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+            color: Qt.rgba(1, 1, 1, 0.8)
+            Accessible.name: text
+        }
+    }
+
+    // ---- current weather
+    Image {
+        id: mainImage
+        objectName: "mainImage"
+        visible: logic.weatherVisible
+        x: 30
+        y: 40
+        width: 70
+        height: 70
+        sourceSize: Qt.size(140, 140)
+        source: logic.mainImageSource
+        fillMode: Image.PreserveAspectFit
+        asynchronous: false
+        cache: true
+        smooth: true
+    }
+    Text {
+        id: weatherOutLabel
+        objectName: "weatherOutLabel"
+        visible: logic.weatherVisible
+        x: 108
+        y: logic.outTop - 6
+        text: logic.outText
+        textFormat: Text.PlainText
+        font.family: Theme.fontFamily
+        font.pixelSize: logic.outFontSize
+        color: Theme.textOnPrimary
+        Accessible.name: qsTr("Outdoor temperature %1").arg(text)
+    }
+    Text {
+        id: weatherNowLabel
+        objectName: "weatherNowLabel"
+        visible: logic.weatherVisible
+        x: 110
+        y: 94
+        width: 106
+        text: logic.nowText
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall + 1
+        color: Qt.rgba(1, 1, 1, 0.9)
+        Accessible.name: text
+    }
+    Column {
+        x: 214
+        y: 48
+        width: parent.width - x - 16
+        spacing: 3
+        visible: logic.weatherVisible
+        Text {
+            id: todayHiLoTitleLabel
+            objectName: "todayHiLoTitleLabel"
+            text: qsTr("TODAY")
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily
+            font.pixelSize: 10
+            font.bold: true
+            font.letterSpacing: 1
+            color: Qt.rgba(1, 1, 1, 0.7)
+            Accessible.name: qsTr("Today")
+        }
+        Row {
+            spacing: 8
+            Text {
+                id: weatherHiLabel
+                objectName: "weatherHiLabel"
+                text: "\u2191 " + logic.hiText
+                textFormat: Text.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontBody
+                font.bold: true
+                color: Theme.textOnPrimary
+                Accessible.name: qsTr("High %1").arg(logic.hiText)
+            }
+            Text {
+                id: weatherLoLabel
+                objectName: "weatherLoLabel"
+                text: "\u2193 " + logic.loText
+                textFormat: Text.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontBody
+                color: Qt.rgba(1, 1, 1, 0.85)
+                Accessible.name: qsTr("Low %1").arg(logic.loText)
+            }
+        }
+        Text {
+            id: humidityLabel
+            objectName: "humidityLabel"
+            width: parent.width
+            text: logic.humidityText
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+            color: Qt.rgba(1, 1, 1, 0.85)
+            Accessible.name: text
+        }
+    }
+
+    // ---- forecast: days 1 to 3
+    Row {
+        id: forecast
+        visible: logic.weatherVisible
+        x: 16
+        y: 122
+        width: parent.width - 32
+        height: 40
+        Repeater {
+            model: 3
+            Item {
+                required property int index
+                width: forecast.width / 3
+                height: forecast.height
+                Image {
+                    objectName: "forecastImage" + (index + 1)
+                    x: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 30
+                    height: 30
+                    sourceSize: Qt.size(60, 60)
+                    source: logic.forecastImages[index]
+                    fillMode: Image.PreserveAspectFit
+                    cache: true
+                }
+                Column {
+                    x: 42
+                    anchors.verticalCenter: parent.verticalCenter
+                    Text {
+                        objectName: "firecastNameLabel" + (index + 1)
+                        text: logic.forecastNames[index]
+                        textFormat: Text.PlainText
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSmall
+                        font.bold: true
+                        color: Theme.textOnPrimary
+                        Accessible.name: text
+                    }
+                    Text {
+                        objectName: "firecastHiLoLabel" + (index + 1)
+                        text: logic.forecastHiLos[index]
+                        textFormat: Text.PlainText
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSmall
+                        color: Qt.rgba(1, 1, 1, 0.85)
+                        Accessible.name: text
+                    }
+                }
+            }
+        }
+    }
+
+    Text {
+        id: errorLabel
+        objectName: "errorLabel"
+        visible: logic.errorVisible
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 72
+        width: parent.width - 64
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: qsTr("No weather report for this location.")
+        textFormat: Text.PlainText
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody
+        color: Qt.rgba(1, 1, 1, 0.85)
+        Accessible.name: text
+    }
+}

@@ -1,0 +1,211 @@
+import QtQuick
+import Norlet.Controls
+
+// One page of the tablet's locations pager: the current weather with the
+// humidity and the next three days side by side. The name stands in the
+// screen's title. Made 180 high; the pager gives it its own height and
+// recycles pages, so everything is taken again from each record.
+Item {
+    id: page
+    objectName: "LocationPage"
+
+    property var record
+    property Item outerDocument
+
+    height: 180
+    Component.onCompleted: if (outerDocument) width = outerDocument.width
+
+    LocationPageLogic {
+        id: logic
+        tablet: true
+        record: page.record ? page.record : ({})
+    }
+
+    readonly property real unit: Math.min(1, height / 180)
+
+    Item {
+        id: now
+        visible: logic.weatherVisible
+        x: 84
+        width: 380
+        height: parent.height
+        Image {
+            id: mainImage
+            objectName: "mainImage"
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.round(110 * page.unit)
+            height: width
+            sourceSize: Qt.size(220, 220)
+            source: logic.mainImageSource
+            fillMode: Image.PreserveAspectFit
+            cache: true
+            smooth: true
+        }
+        Column {
+            anchors.left: mainImage.right
+            anchors.leftMargin: 20
+            anchors.verticalCenter: parent.verticalCenter
+            Text {
+                id: weatherOutLabel
+                objectName: "weatherOutLabel"
+                text: logic.outText
+                textFormat: Text.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: Math.round(56 * page.unit)
+                color: Theme.textOnPrimary
+                Accessible.name: qsTr("Outdoor temperature %1").arg(text)
+            }
+            Text {
+                id: weatherNowLabel
+                objectName: "weatherNowLabel"
+                width: 220
+                text: logic.nowText
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontBody
+                color: Qt.rgba(1, 1, 1, 0.9)
+                Accessible.name: text
+            }
+        }
+    }
+
+    Row {
+        id: details
+        visible: logic.weatherVisible
+        x: 470
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 28
+        Column {
+            spacing: 4
+            Text {
+                id: todayHiLoTitleLabel
+                objectName: "todayHiLoTitleLabel"
+                text: qsTr("TODAY")
+                textFormat: Text.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: 11
+                font.bold: true
+                font.letterSpacing: 1
+                color: Qt.rgba(1, 1, 1, 0.7)
+                Accessible.name: qsTr("Today")
+            }
+            Row {
+                spacing: 10
+                Text {
+                    id: weatherHiLabel
+                    objectName: "weatherHiLabel"
+                    text: "\u2191 " + logic.hiText
+                    textFormat: Text.PlainText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontTitle
+                    font.bold: true
+                    color: Theme.textOnPrimary
+                    Accessible.name: qsTr("High %1").arg(logic.hiText)
+                }
+                Text {
+                    id: weatherLoLabel
+                    objectName: "weatherLoLabel"
+                    text: "\u2193 " + logic.loText
+                    textFormat: Text.PlainText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontTitle
+                    color: Qt.rgba(1, 1, 1, 0.85)
+                    Accessible.name: qsTr("Low %1").arg(logic.loText)
+                }
+            }
+        }
+        Column {
+            spacing: 4
+            Text {
+                id: humidityTitleLabel
+                objectName: "humidityTitleLabel"
+                text: qsTr("HUMIDITY")
+                textFormat: Text.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: 11
+                font.bold: true
+                font.letterSpacing: 1
+                color: Qt.rgba(1, 1, 1, 0.7)
+                Accessible.name: qsTr("Humidity")
+            }
+            Text {
+                id: humidityLabel
+                objectName: "humidityLabel"
+                text: logic.humidityText
+                textFormat: Text.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontTitle
+                color: Theme.textOnPrimary
+                Accessible.name: text
+            }
+        }
+    }
+
+    Row {
+        id: forecast
+        visible: logic.weatherVisible
+        anchors.right: parent.right
+        anchors.rightMargin: 84
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+        Repeater {
+            model: 3
+            Rectangle {
+                required property int index
+                width: 84
+                height: Math.round(118 * page.unit)
+                radius: 10
+                color: Qt.rgba(1, 1, 1, logic.forecastNames[index].length > 0 ? 0.10 : 0)
+                Column {
+                    anchors.centerIn: parent
+                    spacing: Math.round(4 * page.unit)
+                    Text {
+                        objectName: "firecastNameLabel" + (parent.parent.index + 1)
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: logic.forecastNames[parent.parent.index]
+                        textFormat: Text.PlainText
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSmall + 1
+                        font.bold: true
+                        color: Theme.textOnPrimary
+                        Accessible.name: text
+                    }
+                    Image {
+                        objectName: "forecastImage" + (parent.parent.index + 1)
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: Math.round(44 * page.unit)
+                        height: width
+                        sourceSize: Qt.size(88, 88)
+                        source: logic.forecastImages[parent.parent.index]
+                        fillMode: Image.PreserveAspectFit
+                        cache: true
+                    }
+                    Text {
+                        objectName: "firecastHiLoLabel" + (parent.parent.index + 1)
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: logic.forecastHiLos[parent.parent.index]
+                        textFormat: Text.PlainText
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSmall + 1
+                        color: Qt.rgba(1, 1, 1, 0.9)
+                        Accessible.name: text
+                    }
+                }
+            }
+        }
+    }
+
+    Text {
+        id: errorLabel
+        objectName: "errorLabel"
+        visible: logic.errorVisible
+        anchors.centerIn: parent
+        text: qsTr("No weather report for this location.")
+        textFormat: Text.PlainText
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontTitle
+        color: Qt.rgba(1, 1, 1, 0.85)
+        Accessible.name: text
+    }
+}

@@ -1,0 +1,308 @@
+// The locations screens through the real QML on the offscreen platform,
+// against the stand-in cloud: sign in, see the rows, let a refresh land, see
+// the offline overlay when the cloud fails, retry. Each look is saved as a
+// PNG (build folder, renders/).
+
+#include "StandinServer.h"
+#include "TestSupport.h"
+
+#include "controllers/Locations.h"
+#include "controllers/Login.h"
+#include "utils/Clock.h"
+#include "utils/Config.h"
+#include "utils/DeviceProfile.h"
+#include "utils/EventChannel.h"
+#include "utils/Platform.h"
+#include "views/logic/LocationsViewLogic.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QQmlApplicationEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Norlet_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Norlet_PhonePlugin)
+Q_IMPORT_QML_PLUGIN(Norlet_TabletPlugin)
+
+namespace {
+const QString DemoEmail = QStringLiteral("Demo.Owner@Norlet.example");
+const QString DemoPassword = QStringLiteral("warm-house-42");
+
+const char *RootQml = R"(
+import QtQuick
+import QtQuick.Window
+import QtQuick.Controls
+import Norlet.Controls
+Window {
+    visible: true
+    color: Theme.background
+    function pushScreen(url) { stack.push(url) }
+    StackView {
+        id: stack
+        objectName: "navigator"
+        anchors.fill: parent
+        initialItem: Item { objectName: "firstScreen" }
+    }
+}
+)";
+
+struct Screen
+{
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow *window = nullptr;
+
+    QQuickItem *navigator() const { return window->findChild<QQuickItem *>(QStringLiteral("navigator")); }
+    QQuickItem *current() const { return navigator()->property("currentItem").value<QQuickItem *>(); }
+    bool idle() const { return !navigator()->property("busy").toBool(); }
+    // Pushed screens hang in the visual tree, not in the object tree.
+    static QQuickItem *findItem(QQuickItem *root, const QString &name)
+    {
+        if (!root)
+            return nullptr;
+        if (root->objectName() == name)
+            return root;
+        for (QQuickItem *child : root->childItems())
+            if (QQuickItem *found = findItem(child, name))
+                return found;
+        return nullptr;
+    }
+    QQuickItem *item(const QString &name) const { return findItem(window->contentItem(), name); }
+    QObject *object(const QString &name) const { return window->findChild<QObject *>(name); }
+    LocationsViewLogic *logic() const
+    {
+        auto *view = item(QStringLiteral("LocationsView"));
+        return view ? qobject_cast<LocationsViewLogic *>(view->property("logic").value<QObject *>()) : nullptr;
+    }
+};
+
+bool shown(QQuickItem *item)
+{
+    return item && item->isVisible() && item->opacity() > 0;
+}
+} // namespace
+
+class TestLocationsScreens : public QObject
+{
+    Q_OBJECT
+
+    StandinServer m_cloud;
+    std::unique_ptr<ManualClock> m_clock;
+
+    std::unique_ptr<Screen> start(const QString &profile, QSize size)
+    {
+        DeviceFacts facts;
+        if (!DeviceProfile::parse(profile, &facts))
+            return nullptr;
+        DeviceProfile::setCurrent(facts);
+        Platform::resetForTest();
+        auto s = std::make_unique<Screen>();
+        s->engine = std::make_unique<QQmlApplicationEngine>();
+        s->engine->addImportPath(QStringLiteral("qrc:/"));
+        s->engine->setInitialProperties({{QStringLiteral("width"), size.width()},
+                                         {QStringLiteral("height"), size.height()}});
+        s->engine->loadData(RootQml);
+        if (s->engine->rootObjects().isEmpty())
+            return nullptr;
+        s->window = qobject_cast<QQuickWindow *>(s->engine->rootObjects().first());
+        QSignalSpy swapped(s->window, &QQuickWindow::frameSwapped);
+        if (!s->window || !swapped.wait(5000))
+            return nullptr;
+        return s;
+    }
+
+    bool signIn()
+    {
+        bool done = false;
+        bool ok = false;
+        auto c = connect(Login::events(), &EventChannel::event, this, [&](const QString &name) {
+            if (name == QLatin1String("success") || name == QLatin1String("fault")) {
+                done = true;
+                ok = name == QLatin1String("success");
+            }
+        });
+        Login::performLogin(DemoEmail, DemoPassword);
+        QTest::qWaitFor([&] { return done; }, 10000);
+        disconnect(c);
+        return ok;
+    }
+
+    void open(Screen &s, const QString &family)
+    {
+        QVERIFY(QMetaObject::invokeMethod(s.window, "pushScreen",
+                                          Q_ARG(QVariant, QStringLiteral("qrc:/Norlet/%1/LocationsView.qml").arg(family))));
+        QTRY_VERIFY(s.current() && s.current()->objectName() == QLatin1String("LocationsView"));
+        QTRY_VERIFY(s.logic());
+        QTRY_VERIFY(s.idle());
+        QTRY_VERIFY(s.logic()->screenActive());
+    }
+
+    // Lets animations finish and a frame draw, then saves the window.
+    void render(Screen &s, const QString &name)
+    {
+        m_clock->advance(400); // the pager's own moves run on the clock
+        QTest::qWait(300);
+        QTRY_VERIFY(s.idle());
+        s.window->requestUpdate();
+        QSignalSpy swapped(s.window, &QQuickWindow::frameSwapped);
+        swapped.wait(1000);
+        const QImage image = s.window->grabWindow();
+        QVERIFY(!image.isNull());
+        QDir().mkpath(QStringLiteral(NORLET_RENDER_DIR));
+        QVERIFY(image.save(QStringLiteral(NORLET_RENDER_DIR "/%1.png").arg(name)));
+    }
+
+    int refreshRequests() const
+    {
+        int n = 0;
+        for (const auto &r : m_cloud.requests())
+            n += r.op == QLatin1String("refresh");
+        return n;
+    }
+
+    void click(Screen &s, QQuickItem *item)
+    {
+        QVERIFY(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(s.window, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        for (const char *font : {":/com/norlet/fonts/texgyreheros-regular.otf", ":/com/norlet/fonts/texgyreheros-bold.otf"})
+            QVERIFY(QFontDatabase::addApplicationFont(QString::fromLatin1(font)) >= 0);
+        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
+        QVERIFY(m_cloud.listen(QHostAddress::LocalHost, 0));
+    }
+
+    void init()
+    {
+        TestSupport::resetAll();
+        QCOMPARE(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port())), QString());
+        m_cloud.reset();
+        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
+        m_clock = std::make_unique<ManualClock>();
+    }
+    void cleanup() { m_clock.reset(); }
+
+    void phoneRefreshOfflineRetry()
+    {
+        auto s = start(QStringLiteral("phone"), QSize(320, 480));
+        QVERIFY(s);
+        QVERIFY(signIn());
+        open(*s, QStringLiteral("Phone"));
+        LocationsViewLogic *logic = s->logic();
+
+        // The first location's thermostats, in the service's order.
+        auto *list = s->item(QStringLiteral("equipmentList"));
+        QVERIFY(list);
+        QTRY_COMPARE(list->property("count").toInt(), 4);
+        QVERIFY(!shown(s->item(QStringLiteral("offlineHUD"))));
+        QCOMPARE(s->item(QStringLiteral("lastUpdateLabel"))->property("text").toString(),
+                 QString("Last updated on Jan 1, 9:00 AM"));
+        render(*s, QStringLiteral("phone-locations"));
+
+        // Ten seconds on, a refresh runs; its answer lands a minute later.
+        const int before = refreshRequests();
+        m_clock->advance(10000);
+        QVERIFY(logic->refreshing());
+        m_clock->advance(50000);
+        QTRY_VERIFY(!logic->refreshing());
+        QCOMPARE(refreshRequests(), before + 1);
+        QCOMPARE(s->item(QStringLiteral("lastUpdateLabel"))->property("text").toString(),
+                 QString("Last updated on Jan 1, 9:01 AM"));
+
+        // The cloud fails: the overlay covers the screen, and retry brings it back.
+        m_cloud.injectFault(QStringLiteral("refresh"), StandinServer::Fault::Http500, 1);
+        m_clock->advance(10000);
+        QTRY_VERIFY(shown(s->item(QStringLiteral("offlineHUD"))));
+        render(*s, QStringLiteral("phone-offline"));
+        auto *retry = s->item(QStringLiteral("offlineHUD"))->findChild<QQuickItem *>(QStringLiteral("btns_two_btn_two"));
+        click(*s, retry);
+        QVERIFY(logic->loadingOpen());
+        QVERIFY(logic->refreshing());
+        QTRY_VERIFY(!logic->refreshing());
+        QVERIFY(!logic->loadingOpen());
+        QVERIFY(!shown(s->item(QStringLiteral("offlineHUD"))));
+        QCOMPARE(list->property("count").toInt(), 4);
+    }
+
+    void phoneLooks()
+    {
+        auto s = start(QStringLiteral("phone"), QSize(320, 480));
+        QVERIFY(s);
+        QVERIFY(signIn());
+        open(*s, QStringLiteral("Phone"));
+        LocationsViewLogic *logic = s->logic();
+
+        click(*s, s->item(QStringLiteral("rightNav")));
+        QCOMPARE(Locations::locationSelectedIndex(), 1);
+        render(*s, QStringLiteral("phone-shared"));
+        logic->rightNavClicked();
+        render(*s, QStringLiteral("phone-office"));
+        logic->rightNavClicked();
+        render(*s, QStringLiteral("phone-noweather"));
+
+        logic->searchButtonClicked();
+        logic->setSearchQuery(QStringLiteral("g"));
+        render(*s, QStringLiteral("phone-search"));
+        logic->searchCancelClicked();
+
+        logic->actionButtonClicked();
+        render(*s, QStringLiteral("phone-options"));
+        logic->accountButtonClicked();
+        render(*s, QStringLiteral("phone-account"));
+        logic->actionAccepted();
+
+        // A row opens the thermostat screen after the busy pop-up.
+        logic->leftNavClicked();
+        logic->leftNavClicked();
+        logic->leftNavClicked();
+        auto *list = s->item(QStringLiteral("equipmentList"));
+        QTRY_COMPARE(list->property("count").toInt(), 4);
+        logic->rowTapped(1);
+        QVERIFY(logic->loadingOpen());
+        m_clock->advance(500);
+        QTRY_COMPARE(s->current()->objectName(), QString("ThermostatView"));
+        QTRY_VERIFY(!logic->screenActive());
+        QTRY_VERIFY(s->idle());
+        render(*s, QStringLiteral("phone-thermostat-placeholder"));
+    }
+
+    void tabletLooks()
+    {
+        auto s = start(QStringLiteral("tablet"), QSize(1024, 768));
+        QVERIFY(s);
+        QVERIFY(signIn());
+        open(*s, QStringLiteral("Tablet"));
+        LocationsViewLogic *logic = s->logic();
+        auto *list = s->item(QStringLiteral("equipmentList"));
+        QTRY_COMPARE(list->property("count").toInt(), 4);
+        logic->rowTapped(2);
+        QCOMPARE(logic->listSelection(), 2);
+        render(*s, QStringLiteral("tablet-locations"));
+        logic->rightNavClicked();
+        QVERIFY(logic->twoLineTitleVisible());
+        render(*s, QStringLiteral("tablet-shared"));
+        logic->rightNavClicked();
+        logic->rightNavClicked();
+        render(*s, QStringLiteral("tablet-noweather"));
+        logic->searchButtonClicked();
+        render(*s, QStringLiteral("tablet-search"));
+        logic->searchCancelClicked();
+
+        m_cloud.injectFault(QStringLiteral("refresh"), StandinServer::Fault::ResultFalse, 1);
+        logic->refreshTapped();
+        QTRY_VERIFY(shown(s->item(QStringLiteral("offlineHUD"))));
+        render(*s, QStringLiteral("tablet-offline"));
+    }
+};
+
+QTEST_MAIN(TestLocationsScreens)
+#include "tst_locationsscreens.moc"
