@@ -302,7 +302,7 @@ private slots:
         TermsViewLogic logic;
         QCOMPARE(logic.source(), QStringLiteral(":/com/norlet/other/Terms.html"));
         logic.setScreenActive(true);
-        QVERIFY(logic.text().contains(QStringLiteral("Terms of Use")));
+        QVERIFY(logic.text().contains(QStringLiteral("Norlet Cloud")));
         QVERIFY(logic.text().contains(QStringLiteral("</p>")));
     }
 };

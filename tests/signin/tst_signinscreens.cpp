@@ -212,7 +212,7 @@ private slots:
         QTRY_VERIFY(isScreen(app->current(), QStringLiteral("TermsView")));
         QObject *terms = app->logicOf(QStringLiteral("TermsView"));
         QVERIFY(terms);
-        QTRY_VERIFY(terms->property("text").toString().contains(QStringLiteral("Terms of Use")));
+        QTRY_VERIFY(terms->property("text").toString().contains(QStringLiteral("Norlet Cloud")));
         render(*app, QStringLiteral("phone-terms"));
         QMetaObject::invokeMethod(terms, "close_clickHandler");
         QTRY_VERIFY(isScreen(app->current(), QStringLiteral("LoginView")));
@@ -260,7 +260,7 @@ private slots:
         QObject *terms = app->logicOf(QStringLiteral("TermsView"));
         QVERIFY(terms);
         QTRY_VERIFY(terms->property("active").toBool());
-        QVERIFY(terms->property("text").toString().contains(QStringLiteral("Terms of Use")));
+        QVERIFY(terms->property("text").toString().contains(QStringLiteral("Norlet Cloud")));
         render(*app, QStringLiteral("tablet-terms"));
         QMetaObject::invokeMethod(login, "termsClose_clickHandler");
         QTRY_VERIFY(!termsCallout->property("visible").toBool());

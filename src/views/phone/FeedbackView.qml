@@ -146,7 +146,7 @@ Item {
                         height: 120
                         text: logic.comment
                         onTextChanged: logic.comment = text
-                        placeholderText: qsTr("Tell us what works well and what we could do better.")
+                        placeholderText: qsTr("Tell us what you think")
                         placeholderTextColor: Theme.textDisabled
                         wrapMode: TextEdit.Wrap
                         textFormat: TextEdit.PlainText

@@ -112,7 +112,7 @@ Item {
             Accessible.name: qsTr("Norlet")
         }
 
-        Item { width: 1; height: 6 }
+        Item { width: 1; height: 4 }
 
         Rectangle {
             id: userinfoPanel
@@ -140,7 +140,7 @@ Item {
                     anchors.left: parent.left
                     anchors.leftMargin: 14
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 72
+                    width: 82
                     text: qsTr("E-mail")
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontBody
@@ -166,8 +166,11 @@ Item {
                     inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                     background: null
                     leftPadding: 0
+                    rightPadding: 8
                     Accessible.name: qsTr("E-mail address")
                     Keys.onReleased: event => logic.usernameField_keyUpHandler(event.key)
+                    // A restored address shows from its start.
+                    onTextChanged: if (!activeFocus) cursorPosition = 0
                     onActiveFocusChanged: activeFocus ? view.input_focusInHandler(this) : view.input_focusOutHandler(this)
                 }
             }
@@ -190,7 +193,7 @@ Item {
                     anchors.left: parent.left
                     anchors.leftMargin: 14
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 72
+                    width: 82
                     text: qsTr("Password")
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontBody
@@ -217,6 +220,7 @@ Item {
                     inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhSensitiveData | Qt.ImhHiddenText
                     background: null
                     leftPadding: 0
+                    rightPadding: 8
                     Accessible.name: qsTr("Password")
                     Keys.onReleased: event => logic.passwordField_keyUpHandler(event.key)
                     onActiveFocusChanged: activeFocus ? view.input_focusInHandler(this) : view.input_focusOutHandler(this)
@@ -253,8 +257,6 @@ Item {
             }
         }
 
-        Item { width: 1; height: 2 }
-
         Button {
             id: loginButton
             objectName: "loginButton"
@@ -279,6 +281,15 @@ Item {
             Accessible.name: text
             onClicked: logic.signupButton_clickHandler()
         }
+
+    }
+
+    Column {
+        id: footer
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 8
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 2
 
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -329,12 +340,7 @@ Item {
                 }
             }
         }
-    }
-
-    Column {
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 8
-        anchors.horizontalCenter: parent.horizontalCenter
+        Item { width: 1; height: 8 }
         Text {
             id: versionLabel
             anchors.horizontalCenter: parent.horizontalCenter

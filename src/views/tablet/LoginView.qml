@@ -141,7 +141,7 @@ Item {
                     anchors.left: parent.left
                     anchors.leftMargin: 14
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 72
+                    width: 82
                     text: qsTr("E-mail")
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontBody
@@ -167,8 +167,11 @@ Item {
                     inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                     background: null
                     leftPadding: 0
+                    rightPadding: 8
                     Accessible.name: qsTr("E-mail address")
                     Keys.onReleased: event => logic.usernameField_keyUpHandler(event.key)
+                    // A restored address shows from its start.
+                    onTextChanged: if (!activeFocus) cursorPosition = 0
                     onActiveFocusChanged: activeFocus ? view.input_focusInHandler(this) : view.input_focusOutHandler(this)
                 }
             }
@@ -191,7 +194,7 @@ Item {
                     anchors.left: parent.left
                     anchors.leftMargin: 14
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 72
+                    width: 82
                     text: qsTr("Password")
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontBody
@@ -218,6 +221,7 @@ Item {
                     inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhSensitiveData | Qt.ImhHiddenText
                     background: null
                     leftPadding: 0
+                    rightPadding: 8
                     Accessible.name: qsTr("Password")
                     Keys.onReleased: event => logic.passwordField_keyUpHandler(event.key)
                     onActiveFocusChanged: activeFocus ? view.input_focusInHandler(this) : view.input_focusOutHandler(this)
@@ -393,10 +397,11 @@ Item {
         onAboutToShow: {
             const a = anchorItem.mapToItem(view, anchorItem.width / 2, 0)
             const margin = 16
-            x = Math.max(margin, Math.min(view.width - width - margin, a.x - width / 2))
+            const px = Math.max(margin, Math.min(view.width - width - margin, a.x - width / 2))
             above = a.y - height - 14 >= margin
+            x = px
             y = above ? a.y - height - 14 : a.y + anchorItem.height + 14
-            arrowX = a.x - x
+            arrowX = a.x - px
         }
 
         background: Item {
@@ -470,7 +475,7 @@ Item {
         objectName: "feedbackCallout"
         anchorItem: feedbackLink
         width: 440
-        height: 500
+        height: 462
         onCloseClicked: logic.feedbackClose_clickHandler()
         onClosed: logic.feedbackClose_clickHandler()
 
