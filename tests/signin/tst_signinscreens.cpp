@@ -80,6 +80,12 @@ void useProfile(const QString &name)
     Platform::resetForTest();
 }
 
+void typeText(QWindow *window, const QString &text)
+{
+    for (QChar c : text)
+        QTest::keyClick(window, char(c.toLatin1()));
+}
+
 bool isScreen(QQuickItem *item, const QString &name)
 {
     return item && (item->objectName() == name || QString::fromLatin1(item->metaObject()->className()).startsWith(name));
@@ -227,6 +233,60 @@ private slots:
         render(*app, QStringLiteral("phone-feedback"));
         QMetaObject::invokeMethod(feedback, "send_clickHandler");
         QTRY_VERIFY_WITH_TIMEOUT(isScreen(app->current(), QStringLiteral("LoginView")), 5000);
+    }
+
+    // Taps and keys through the real controls: the panel picks an input by
+    // where it is tapped, Enter moves on and never signs in, the remember
+    // panel toggles the box once, and a link acts on the press itself.
+    void phoneTapsAndKeys()
+    {
+        useProfile(QStringLiteral("phone"));
+        auto app = start(QStringLiteral("Phone"), QSize(320, 480));
+        QVERIFY(app);
+        QTRY_VERIFY(app->idle());
+        QObject *login = app->logicOf(QStringLiteral("LoginView"));
+        auto *panel = app->find<QQuickItem>(QStringLiteral("userinfoPanel"));
+        auto *username = app->find<QQuickItem>(QStringLiteral("usernameField"));
+        auto *password = app->find<QQuickItem>(QStringLiteral("passwordField"));
+        auto *remember = app->find<QQuickItem>(QStringLiteral("rememberPanel"));
+        auto *checkbox = app->find<QQuickItem>(QStringLiteral("rememberCheckbox"));
+        auto *terms = app->find<QQuickItem>(QStringLiteral("termsLink"));
+        QVERIFY(login && panel && username && password && remember && checkbox && terms);
+        auto at = [](QQuickItem *item, qreal x, qreal y) { return item->mapToScene(QPointF(x, y)).toPoint(); };
+
+        // The panel's bare edge: the lower half picks the password input.
+        QTest::mouseClick(app->window, Qt::LeftButton, {}, at(panel, 4, panel->height() * 0.75));
+        QTRY_VERIFY(password->hasActiveFocus());
+        QTest::mouseClick(app->window, Qt::LeftButton, {}, at(panel, 4, panel->height() * 0.25));
+        QTRY_VERIFY(username->hasActiveFocus());
+
+        typeText(app->window, DemoEmail);
+        QCOMPARE(login->property("username").toString(), DemoEmail);
+        QTest::keyClick(app->window, Qt::Key_Return);
+        QTRY_VERIFY(password->hasActiveFocus());
+        typeText(app->window, DemoPassword);
+        QCOMPARE(login->property("password").toString(), DemoPassword);
+        QCOMPARE(password->property("echoMode").toInt(), 2); // TextInput.Password
+        QTest::keyClick(app->window, Qt::Key_Return);
+        QTRY_VERIFY(!password->hasActiveFocus());
+        QVERIFY(!username->hasActiveFocus());
+        QVERIFY(!login->property("loading").toBool());
+
+        // A tap on the background takes the keyboard away.
+        QTest::mouseClick(app->window, Qt::LeftButton, {}, at(username, 10, username->height() / 2));
+        QTRY_VERIFY(username->hasActiveFocus());
+        QTest::mouseClick(app->window, Qt::LeftButton, {}, QPoint(4, 4));
+        QTRY_VERIFY(!username->hasActiveFocus());
+
+        QTest::mouseClick(app->window, Qt::LeftButton, {}, at(remember, remember->width() - 10, remember->height() / 2));
+        QTRY_VERIFY(login->property("remember").toBool());
+        QTest::mouseClick(app->window, Qt::LeftButton, {}, at(checkbox, 10, checkbox->height() / 2));
+        QTRY_VERIFY(!login->property("remember").toBool());
+        QVERIFY(!checkbox->property("checked").toBool());
+
+        QTest::mousePress(app->window, Qt::LeftButton, {}, at(terms, terms->width() / 2, terms->height() / 2));
+        QTRY_VERIFY(isScreen(app->current(), QStringLiteral("TermsView")));
+        QTest::mouseRelease(app->window, Qt::LeftButton, {}, at(terms, terms->width() / 2, terms->height() / 2));
     }
 
     void smallPhone()
