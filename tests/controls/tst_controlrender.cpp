@@ -38,6 +38,7 @@ private slots:
             {"Alerts", "pressed"}, {"Alerts", "none"}, {"Alerts", "loading"}, {"Alerts", "offline"},
             {"Alerts", "options"},
             {"Pickers", "up"}, {"Pickers", "disabled"},
+            {"Skins", "up"}, {"Skins", "down"}, {"Skins", "disabled"},
             {"Pager", "first"}, {"Pager", "second"}, {"Pager", "dragging"}, {"Pager", "resisted"},
         };
         for (const auto &s : shots) {

@@ -277,6 +277,109 @@ private slots:
         QCOMPARE(find(w.get(), "mb")->property("selectedIndex").toInt(), selected);
     }
 
+    // A pressed skin's fill is one flat colour that tells its meaning;
+    // disabled looks like up, and the arrows never change.
+    void skinStates_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::addColumn<QString>("pressedFill"); // empty: the pressed look equals the up look
+        QTest::newRow("send") << "ButtonHWSendSkin" << "#354412";
+        QTest::newRow("cancel") << "ButtonHWCancelSkin" << "#203a54";
+        QTest::newRow("account send") << "ButtonAccountSendSkin" << "#354412";
+        QTest::newRow("account send 2") << "ButtonAccountSendSkin2" << "#354412";
+        QTest::newRow("warmer") << "ButtonWarmerSkin" << "#560103";
+        QTest::newRow("cooler") << "ButtonCoolerSkin" << "#023790";
+        QTest::newRow("send message") << "ButtonSendMessageSkin" << "#023790";
+        QTest::newRow("close message") << "ButtonCloseMessageSkin" << "#560103";
+        QTest::newRow("sign in") << "ButtonLoginSkin" << "#0b0b0b";
+        QTest::newRow("sign up") << "ButtonSignupSkin" << "#0b0b0b";
+        QTest::newRow("alert") << "AlertButtonSkin" << "#0b0b0b";
+        QTest::newRow("alert left") << "AlertButtonLeftSkin" << "#0b0b0b";
+        QTest::newRow("alert right") << "AlertButtonRightSkin" << "#0b0b0b";
+        QTest::newRow("left") << "ButtonLeftSkin" << "";
+        QTest::newRow("right") << "ButtonRightSkin" << "";
+        QTest::newRow("left large") << "ButtonLeftLargeSkin" << "";
+        QTest::newRow("right large") << "ButtonRightLargeSkin" << "";
+    }
+    void skinStates()
+    {
+        QFETCH(QString, skin);
+        QFETCH(QString, pressedFill);
+        std::unique_ptr<QQuickWindow> w(makeWindow(
+            "color: '#F4F6F9'\n" + skin.toLatin1() + " { objectName: 's'; x: 10; y: 10; text: 'Caption' }"));
+        QVERIFY(w);
+        QSignalSpy swapped(w.get(), &QQuickWindow::frameSwapped);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QQuickItem *button = find(w.get(), "s");
+        QVERIFY(button);
+        auto grab = [&](const char *prop, bool value) {
+            button->setProperty(prop, value);
+            w->update();
+            swapped.clear();
+            swapped.wait(2000);
+            const QImage image = w->grabWindow();
+            button->setProperty(prop, !value);
+            return image;
+        };
+        const QImage up = w->grabWindow();
+        const QImage disabled = grab("enabled", false);
+        QCOMPARE(disabled, up);
+        const QImage pressed = grab("down", true);
+        if (pressedFill.isEmpty()) {
+            QCOMPARE(pressed, up);
+            return;
+        }
+        // Just inside the left edge, half way down: fill, not caption or picture.
+        const QPoint probe = button->mapToScene(QPointF(6, button->height() / 2)).toPoint();
+        QCOMPARE(pressed.pixelColor(probe).name(), pressedFill);
+        QVERIFY(up.pixelColor(probe).name() != pressedFill);
+    }
+
+    void framedPressedLook()
+    {
+        std::unique_ptr<QQuickWindow> w(makeWindow(
+            "ButtonLoginSkin { objectName: 's'; x: 10; y: 10; width: 140; text: 'Sign In'; down: true }"));
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QImage image = w->grabWindow();
+        QCOMPARE(image.pixelColor(10, 32).name(), QStringLiteral("#252525")); // stroke
+        QCOMPARE(image.pixelColor(11, 32).name(), QStringLiteral("#0b0b0b")); // inner border
+        QCOMPARE(find(w.get(), "labelDisplay")->property("color").value<QColor>().name(), QStringLiteral("#dddddd"));
+    }
+
+    void checkbox_data()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<bool>("down");
+        QTest::addColumn<bool>("mark");
+        QTest::newRow("up") << false << false << false;
+        QTest::newRow("up, checked") << true << false << true;
+        QTest::newRow("down") << false << true << false;
+        QTest::newRow("down, checked") << true << true << true;
+    }
+    void checkbox()
+    {
+        QFETCH(bool, checked);
+        QFETCH(bool, down);
+        QFETCH(bool, mark);
+        std::unique_ptr<QQuickWindow> w(makeWindow(
+            "CheckboxSkin { x: 10; y: 10; text: 'Remember me'; checked: " + QByteArray(checked ? "true" : "false")
+            + "; down: " + QByteArray(down ? "true" : "false") + " }"));
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QQuickItem *r1 = find(w.get(), "r1");
+        QVERIFY(r1);
+        QCOMPARE(find(w.get(), "checkmark")->isVisible(), mark);
+        const QImage image = w->grabWindow();
+        const QPoint corner = r1->mapToScene(QPointF(3, 2)).toPoint();
+        if (!down)
+            QVERIFY(image.pixelColor(corner).lightness() > 200);
+        if (down)
+            QCOMPARE(image.pixelColor(corner).name(), QStringLiteral("#0b0b0b"));
+        if (down)
+            QCOMPARE(image.pixelColor(r1->mapToScene(QPointF(0, 12)).toPoint()).name(), QStringLiteral("#252525"));
+    }
+
     void dots_data()
     {
         QTest::addColumn<QString>("count");

@@ -1,0 +1,11 @@
+import QtQuick
+import Norlet.Controls
+
+// Send of the change-confirmation panel; fixed caption "Send" (`caption`).
+// Pressed: flat 0x354412 (accept).
+GradientButton {
+    caption: qsTr("Send")
+    fillColorTop: "#7CB342"
+    fillColorBottom: "#558B2F"
+    downColor: "#354412"
+}

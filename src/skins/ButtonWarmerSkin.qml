@@ -1,0 +1,20 @@
+import QtQuick
+import Norlet.Controls
+
+// The warmer button of the thermostat page: a red box with an upward chevron.
+// Pressed: flat 0x560103. Accessible name "Warmer".
+GradientButton {
+    fillColorTop: "#F0624D"
+    fillColorBottom: "#D8342B"
+    downColor: "#560103"
+    implicitWidth: 64
+    implicitHeight: 54
+    Accessible.name: qsTr("Warmer")
+    Image {
+        anchors.centerIn: parent
+        width: 30
+        height: 19
+        sourceSize: Qt.size(60, 38)
+        source: "qrc:/com/norlet/images/up.svg"
+    }
+}

@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Norlet.Controls
+
+// The check box: a framed box with the check mark, and the control's own text.
+//   CheckboxSkin { text: qsTr("Remember me"); checked: true; onToggled: ... }
+// The mark shows whenever the box is checked. Pressed: inner border 0x0B0B0B, stroke 0x252525.
+CheckBox {
+    id: control
+    spacing: 10
+    padding: 4
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.fontBody
+    Accessible.name: text
+
+    indicator: Rectangle {
+        id: r1
+        objectName: "r1"
+        x: control.leftPadding
+        y: (control.height - height) / 2
+        width: 24
+        height: 24
+        radius: 6
+        border.width: 1
+        border.color: control.down ? "#252525" : (control.checked ? Theme.primary : "#AEB8C4")
+        gradient: Gradient {
+            GradientStop { position: 0; color: control.down ? "#0B0B0B" : "#FFFFFF" }
+            GradientStop { position: 1; color: control.down ? "#0B0B0B" : "#EEF1F5" }
+        }
+        Image {
+            id: checkmark
+            objectName: "checkmark"
+            anchors.centerIn: parent
+            width: 15
+            height: 14
+            sourceSize: Qt.size(30, 28)
+            source: "qrc:/com/norlet/images/checkmark.svg"
+            visible: control.checked
+        }
+    }
+
+    contentItem: Text {
+        id: labelDisplay
+        objectName: "labelDisplay"
+        leftPadding: r1.width + control.spacing
+        text: control.text
+        textFormat: Text.PlainText
+        font: control.font
+        color: Theme.textPrimary
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+}
