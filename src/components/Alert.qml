@@ -12,7 +12,7 @@ import Norlet.Controls
 //       onCancel: { close(); ... }         // the second of two, or the Back key
 //   }
 //   open(), close(), opened (from Popup)
-//   text: "..."         writing puts the text (plain, line breaks kept) into the body
+//   text: "..." / setText("...")   writing puts the text (plain, line breaks kept) into the body
 //   content: someItem   writing puts the item into the body; reading gives the item shown,
 //                       the dialog's own label after `text`, or null
 //
@@ -31,6 +31,8 @@ Popup {
 
     signal accept()
     signal cancel()
+
+    function setText(t) { logic.text = t }
 
     parent: T.Overlay.overlay
     x: 0

@@ -24,8 +24,11 @@ SwipeFilter {
     property alias selectedIndex: rules.selectedIndex
     property Component itemRenderer
     property bool useVirtualLayout: false
-    readonly property Item selectedItem: rules.selectedIndex >= 0 && rules.selectedIndex < pages.count
-                                         ? pages.itemAt(rules.selectedIndex) : null
+    readonly property Item selectedItem: {
+        pages.version // pages made or dropped
+        const i = rules.selectedIndex
+        return i >= 0 && i < pages.count ? pages.itemAt(i) : null
+    }
     readonly property alias interacting: rules.interacting
 
     signal change()
@@ -53,7 +56,10 @@ SwipeFilter {
             id: pages
             model: rules.dataProvider
             delegate: root.itemRenderer
+            property int version: 0
+            onItemRemoved: version++
             onItemAdded: (index, item) => {
+                version++
                 item.x = Qt.binding(() => index * root.width)
                 item.y = 0
                 item.width = Qt.binding(() => root.width)

@@ -169,6 +169,35 @@ private slots:
         QCOMPARE(find(w.get(), "pager")->property("selectedIndex").toInt(), index);
     }
 
+    // The same list again does nothing; a new one rebuilds the pages, and
+    // selectedItem is always the page on show.
+    void pagerList()
+    {
+        std::unique_ptr<QQuickWindow> w(makeWindow(
+            "property var list: ['a', 'b', 'c']\n"
+            "property alias pager: p\n"
+            "function again() { p.dataProvider = list }\n"
+            "function fresh() { p.dataProvider = ['x', 'y', 'z'] }\n"
+            "HScrollPanel { id: p; anchors.fill: parent; dataProvider: list\n"
+            "  itemRenderer: Component { Item { property string name: modelData } } }"));
+        QVERIFY(w);
+        auto *pager = w->property("pager").value<QQuickItem *>();
+        QSignalSpy lists(pager, SIGNAL(dataProviderChanged()));
+        pager->setProperty("selectedIndex", 2);
+        auto shown = [&] {
+            auto *page = pager->property("selectedItem").value<QQuickItem *>();
+            return page ? page->property("name").toString() : QStringLiteral("none");
+        };
+        QCOMPARE(shown(), QStringLiteral("c"));
+        QMetaObject::invokeMethod(w.get(), "again");
+        QCOMPARE(lists.size(), 0);
+        QCOMPARE(pager->property("selectedIndex").toInt(), 2);
+        QMetaObject::invokeMethod(w.get(), "fresh");
+        QCOMPARE(lists.size(), 1);
+        QCOMPARE(pager->property("selectedIndex").toInt(), 0);
+        QCOMPARE(shown(), QStringLiteral("x"));
+    }
+
     void pagerHiddenDuringDrag()
     {
         std::unique_ptr<QQuickWindow> w(makeWindow(
