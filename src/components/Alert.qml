@@ -118,7 +118,9 @@ Popup {
             objectName: "box"
             readonly property real maxHeight: root.height - 20
             anchors.centerIn: parent
-            width: Math.min(parent.width - 40, 340)
+            // An owner's wider content widens the panel, up to a 10 margin.
+            readonly property real contentWidth: logic.content && logic.content !== label ? logic.content.width : 0
+            width: Math.min(parent.width - 20, Math.max(Math.min(parent.width - 40, 340), contentWidth + 40))
             height: Math.min(column.implicitHeight + 2 * column.y, maxHeight)
             radius: 14
             color: Theme.surface
