@@ -1,4 +1,5 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import Norlet.Controls
 
 // The row of one thermostat: equipment picture with the red alert badge on
@@ -58,15 +59,6 @@ Item {
         y: Math.round(root.verticalAlign * (root.innerHeight - height)) + root.marginTop
         width: root.iconSize
         height: root.iconSize
-        Rectangle {
-            // a soft disc under the picture in place of a blurred shadow
-            anchors.centerIn: parent
-            anchors.verticalCenterOffset: 1
-            width: parent.width + 2
-            height: width
-            radius: width / 2
-            color: "#14000000"
-        }
         Image {
             anchors.fill: parent
             source: root.iconSource
@@ -74,6 +66,16 @@ Item {
             fillMode: Image.PreserveAspectFit
             smooth: true
             cache: true
+            // The software renderer draws no shader effects; there the
+            // picture stands without its shadow.
+            layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+            layer.effect: DropShadow {
+                horizontalOffset: 0
+                verticalOffset: 1
+                radius: 8
+                samples: 17
+                color: "#E6000000"
+            }
         }
     }
 
@@ -101,7 +103,7 @@ Item {
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontSmall + 1
+        font.pixelSize: Theme.fontSmall
         color: root.onDark ? root.textColor : (root.alertCount > 0 ? Theme.error : Theme.textSecondary)
     }
 
@@ -131,32 +133,14 @@ Item {
     }
 
     // the red count badge over the picture's top-left corner
-    Rectangle {
+    Badge {
         id: alertBadge
         objectName: "alertBadge"
         visible: root.alertCount > 0
         x: root.marginLeft - 4
         y: iconDisplay.y
         z: 5
-        height: 22
-        width: Math.max(22, Math.floor(badgeText.implicitWidth + 12))
-        radius: 11
-        border.width: 2
-        border.color: "#FFFFFF"
-        gradient: Gradient {
-            GradientStop { position: 0; color: "#FF4949" }
-            GradientStop { position: 1; color: "#FF0000" }
-        }
-        Text {
-            id: badgeText
-            anchors.centerIn: parent
-            text: root.alertCount
-            textFormat: Text.PlainText
-            font.family: Theme.fontFamily
-            font.pixelSize: 10
-            font.bold: true
-            color: "#FFFFFF"
-        }
+        label: root.alertCount
     }
 
     Rectangle {

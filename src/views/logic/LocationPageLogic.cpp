@@ -2,6 +2,7 @@
 
 #include "controllers/Assets.h"
 #include "renderers/phone/LocationListItem.h"
+#include "views/logic/LocationsModels.h"
 #include "utils/types/Convert.h"
 
 #include <QJsonArray>
@@ -18,6 +19,41 @@ void LocationPageLogic::setRecord(const QJsonObject &record)
     m_record = record;
     emit recordChanged();
     onDataChange();
+}
+
+void LocationPageLogic::setPages(LocationPagesModel *pages)
+{
+    if (pages == m_pages)
+        return;
+    if (m_pages)
+        disconnect(m_pages, nullptr, this, nullptr);
+    m_pages = pages;
+    if (m_pages) {
+        connect(m_pages, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex &from, const QModelIndex &to) {
+                    if (m_index >= from.row() && m_index <= to.row())
+                        readFromModel();
+                });
+        connect(m_pages, &QAbstractItemModel::rowsInserted, this, &LocationPageLogic::readFromModel);
+        connect(m_pages, &QAbstractItemModel::modelReset, this, &LocationPageLogic::readFromModel);
+    }
+    emit sourceChanged();
+    readFromModel();
+}
+
+void LocationPageLogic::setIndex(int index)
+{
+    if (index == m_index)
+        return;
+    m_index = index;
+    emit sourceChanged();
+    readFromModel();
+}
+
+void LocationPageLogic::readFromModel()
+{
+    if (m_pages && m_index >= 0 && m_index < m_pages->rowCount())
+        setRecord(m_pages->record(m_index));
 }
 
 void LocationPageLogic::setTablet(bool tablet)
@@ -92,7 +128,47 @@ void LocationPageLogic::onDataChange()
 
     if (v == m_v)
         return;
+    // Only the values that differ are announced, so only their bindings run.
+    QList<void (LocationPageLogic::*)()> changed;
+    if (v.nameText != m_v.nameText)
+        changed.append(&LocationPageLogic::nameTextChanged);
+    if (v.nameVisible != m_v.nameVisible)
+        changed.append(&LocationPageLogic::nameVisibleChanged);
+    if (v.name2Visible != m_v.name2Visible)
+        changed.append(&LocationPageLogic::name2VisibleChanged);
+    if (v.name2Title != m_v.name2Title)
+        changed.append(&LocationPageLogic::name2TitleChanged);
+    if (v.name2SubTitle != m_v.name2SubTitle)
+        changed.append(&LocationPageLogic::name2SubTitleChanged);
+    if (v.weatherVisible != m_v.weatherVisible)
+        changed.append(&LocationPageLogic::weatherVisibleChanged);
+    if (v.errorVisible != m_v.errorVisible)
+        changed.append(&LocationPageLogic::errorVisibleChanged);
+    if (v.mainImageSource != m_v.mainImageSource)
+        changed.append(&LocationPageLogic::mainImageSourceChanged);
+    if (v.nowText != m_v.nowText)
+        changed.append(&LocationPageLogic::nowTextChanged);
+    if (v.outText != m_v.outText)
+        changed.append(&LocationPageLogic::outTextChanged);
+    if (v.outFontSize != m_v.outFontSize)
+        changed.append(&LocationPageLogic::outFontSizeChanged);
+    if (v.outTop != m_v.outTop)
+        changed.append(&LocationPageLogic::outTopChanged);
+    if (v.hiText != m_v.hiText)
+        changed.append(&LocationPageLogic::hiTextChanged);
+    if (v.loText != m_v.loText)
+        changed.append(&LocationPageLogic::loTextChanged);
+    if (v.humidityText != m_v.humidityText)
+        changed.append(&LocationPageLogic::humidityTextChanged);
+    if (v.forecastImages != m_v.forecastImages)
+        changed.append(&LocationPageLogic::forecastImagesChanged);
+    if (v.forecastNames != m_v.forecastNames)
+        changed.append(&LocationPageLogic::forecastNamesChanged);
+    if (v.forecastHiLos != m_v.forecastHiLos)
+        changed.append(&LocationPageLogic::forecastHiLosChanged);
     m_v = v;
     ++m_redraws;
-    emit changed();
+    for (auto signal : changed)
+        (this->*signal)();
+    emit this->changed();
 }

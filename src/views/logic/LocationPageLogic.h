@@ -1,7 +1,10 @@
 #pragma once
 
+#include "views/logic/LocationsModels.h"
+
 #include <QJsonObject>
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QStringList>
 
@@ -15,26 +18,31 @@ class LocationPageLogic : public QObject
     QML_ELEMENT
     Q_PROPERTY(QJsonObject record READ record WRITE setRecord NOTIFY recordChanged)
     Q_PROPERTY(bool tablet READ tablet WRITE setTablet NOTIFY tabletChanged)
+    // Alternatively the page reads its record straight from the pager's
+    // model, so a changed location reaches it without a round trip through
+    // script values.
+    Q_PROPERTY(LocationPagesModel *pages READ pages WRITE setPages NOTIFY sourceChanged)
+    Q_PROPERTY(int index READ index WRITE setIndex NOTIFY sourceChanged)
 
-    Q_PROPERTY(QString nameText READ nameText NOTIFY changed)
-    Q_PROPERTY(bool nameVisible READ nameVisible NOTIFY changed)
-    Q_PROPERTY(bool name2Visible READ name2Visible NOTIFY changed)
-    Q_PROPERTY(QString name2Title READ name2Title NOTIFY changed)
-    Q_PROPERTY(QString name2SubTitle READ name2SubTitle NOTIFY changed)
+    Q_PROPERTY(QString nameText READ nameText NOTIFY nameTextChanged)
+    Q_PROPERTY(bool nameVisible READ nameVisible NOTIFY nameVisibleChanged)
+    Q_PROPERTY(bool name2Visible READ name2Visible NOTIFY name2VisibleChanged)
+    Q_PROPERTY(QString name2Title READ name2Title NOTIFY name2TitleChanged)
+    Q_PROPERTY(QString name2SubTitle READ name2SubTitle NOTIFY name2SubTitleChanged)
 
-    Q_PROPERTY(bool weatherVisible READ weatherVisible NOTIFY changed)
-    Q_PROPERTY(bool errorVisible READ errorVisible NOTIFY changed)
-    Q_PROPERTY(QString mainImageSource READ mainImageSource NOTIFY changed)
-    Q_PROPERTY(QString nowText READ nowText NOTIFY changed)
-    Q_PROPERTY(QString outText READ outText NOTIFY changed)
-    Q_PROPERTY(int outFontSize READ outFontSize NOTIFY changed)
-    Q_PROPERTY(int outTop READ outTop NOTIFY changed)
-    Q_PROPERTY(QString hiText READ hiText NOTIFY changed)
-    Q_PROPERTY(QString loText READ loText NOTIFY changed)
-    Q_PROPERTY(QString humidityText READ humidityText NOTIFY changed)
-    Q_PROPERTY(QStringList forecastImages READ forecastImages NOTIFY changed)
-    Q_PROPERTY(QStringList forecastNames READ forecastNames NOTIFY changed)
-    Q_PROPERTY(QStringList forecastHiLos READ forecastHiLos NOTIFY changed)
+    Q_PROPERTY(bool weatherVisible READ weatherVisible NOTIFY weatherVisibleChanged)
+    Q_PROPERTY(bool errorVisible READ errorVisible NOTIFY errorVisibleChanged)
+    Q_PROPERTY(QString mainImageSource READ mainImageSource NOTIFY mainImageSourceChanged)
+    Q_PROPERTY(QString nowText READ nowText NOTIFY nowTextChanged)
+    Q_PROPERTY(QString outText READ outText NOTIFY outTextChanged)
+    Q_PROPERTY(int outFontSize READ outFontSize NOTIFY outFontSizeChanged)
+    Q_PROPERTY(int outTop READ outTop NOTIFY outTopChanged)
+    Q_PROPERTY(QString hiText READ hiText NOTIFY hiTextChanged)
+    Q_PROPERTY(QString loText READ loText NOTIFY loTextChanged)
+    Q_PROPERTY(QString humidityText READ humidityText NOTIFY humidityTextChanged)
+    Q_PROPERTY(QStringList forecastImages READ forecastImages NOTIFY forecastImagesChanged)
+    Q_PROPERTY(QStringList forecastNames READ forecastNames NOTIFY forecastNamesChanged)
+    Q_PROPERTY(QStringList forecastHiLos READ forecastHiLos NOTIFY forecastHiLosChanged)
 
 public:
     explicit LocationPageLogic(QObject *parent = nullptr);
@@ -43,6 +51,10 @@ public:
     void setRecord(const QJsonObject &record);
     bool tablet() const { return m_tablet; }
     void setTablet(bool tablet);
+    LocationPagesModel *pages() const { return m_pages; }
+    void setPages(LocationPagesModel *pages);
+    int index() const { return m_index; }
+    void setIndex(int index);
 
     QString nameText() const { return m_v.nameText; }
     bool nameVisible() const { return m_v.nameVisible; }
@@ -69,7 +81,28 @@ public:
 signals:
     void recordChanged();
     void tabletChanged();
+    void sourceChanged();
+    // After each data change that altered anything shown.
     void changed();
+    void nameTextChanged();
+    void nameVisibleChanged();
+    void name2VisibleChanged();
+    void name2TitleChanged();
+    void name2SubTitleChanged();
+    void weatherVisibleChanged();
+    void errorVisibleChanged();
+    void mainImageSourceChanged();
+    void nowTextChanged();
+    void outTextChanged();
+    void outFontSizeChanged();
+    void outTopChanged();
+    void hiTextChanged();
+    void loTextChanged();
+    void humidityTextChanged();
+    void forecastImagesChanged();
+    void forecastNamesChanged();
+    void forecastHiLosChanged();
+
 
 private:
     struct Shown
@@ -95,8 +128,11 @@ private:
         friend bool operator==(const Shown &, const Shown &) = default;
     };
     void onDataChange();
+    void readFromModel();
 
     QJsonObject m_record;
+    QPointer<LocationPagesModel> m_pages;
+    int m_index = -1;
     bool m_tablet = false;
     Shown m_v;
     int m_redraws = 0;

@@ -38,6 +38,23 @@ void mergeRows(QAbstractListModel *model, int oldCount, int newCount, Same same,
 
 // ---- LocationPagesModel
 
+namespace {
+// What a page reads of its location. The thermostats stay out, so a refresh
+// that only moves their readings leaves the pages alone, and a page is not
+// handed a copy of every thermostat it never shows.
+QJsonValue pageRecord(const QJsonValue &location)
+{
+    const QJsonObject full = location.toObject();
+    QJsonObject page;
+    for (const char *key : {"name", "owner", "local", "weather"}) {
+        const auto it = full.constFind(QLatin1String(key));
+        if (it != full.constEnd())
+            page.insert(it.key(), it.value());
+    }
+    return page;
+}
+} // namespace
+
 LocationPagesModel::LocationPagesModel(QObject *parent)
     : QAbstractListModel(parent)
 {
@@ -65,8 +82,11 @@ QJsonObject LocationPagesModel::record(int row) const
     return row >= 0 && row < m_records.size() ? m_records.at(row).toObject() : QJsonObject{};
 }
 
-void LocationPagesModel::setLocations(const QJsonArray &locations)
+void LocationPagesModel::setLocations(const QJsonArray &full)
 {
+    QJsonArray locations;
+    for (const QJsonValue &location : full)
+        locations.append(pageRecord(location));
     const int oldCount = int(m_records.size());
     const int newCount = int(locations.size());
     mergeRows(

@@ -8,8 +8,10 @@ Item {
     id: page
     objectName: "LocationPage"
 
-    // The location record handed by the pager.
-    property var record
+    // The pager's model and this page's place in it: the page reads its
+    // location's record from there.
+    property LocationPagesModel pages
+    property int index: -1
     // The locations screen that owns the pager.
     property Item outerDocument
 
@@ -20,7 +22,8 @@ Item {
     LocationPageLogic {
         id: logic
         tablet: false
-        record: page.record ? page.record : ({})
+        pages: page.pages
+        index: page.index
     }
 
     // ---- name: one line, or the two-line form of a shared location
@@ -41,36 +44,16 @@ Item {
         color: Theme.textOnPrimary
         Accessible.name: text
     }
-    Column {
+    LocationNameExternal {
         id: nameLabel2
         objectName: "nameLabel2"
         visible: logic.name2Visible
         x: 44
         width: parent.width - 88
-        y: 4
-        Text {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: logic.name2Title
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontBody + 1
-            font.bold: true
-            color: Theme.textOnPrimary
-            Accessible.name: text
-        }
-        Text {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: logic.name2SubTitle
-            textFormat: Text.PlainText
-            elide: Text.ElideMiddle
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSmall
-            color: Qt.rgba(1, 1, 1, 0.8)
-            Accessible.name: text
-        }
+        y: 5
+        title: logic.name2Title
+        subTitle: logic.name2SubTitle
+        color: Theme.textOnPrimary
     }
 
     // ---- current weather
@@ -78,11 +61,11 @@ Item {
         id: mainImage
         objectName: "mainImage"
         visible: logic.weatherVisible
-        x: 30
-        y: 40
-        width: 70
-        height: 70
-        sourceSize: Qt.size(140, 140)
+        x: 38
+        y: 42
+        width: 66
+        height: 66
+        sourceSize: Qt.size(132, 132)
         source: logic.mainImageSource
         fillMode: Image.PreserveAspectFit
         asynchronous: false
@@ -93,8 +76,8 @@ Item {
         id: weatherOutLabel
         objectName: "weatherOutLabel"
         visible: logic.weatherVisible
-        x: 108
-        y: logic.outTop - 6
+        x: 110
+        y: logic.outTop - 4
         text: logic.outText
         textFormat: Text.PlainText
         font.family: Theme.fontFamily
@@ -106,9 +89,9 @@ Item {
         id: weatherNowLabel
         objectName: "weatherNowLabel"
         visible: logic.weatherVisible
-        x: 110
-        y: 94
-        width: 106
+        x: 112
+        y: 96
+        width: 84
         text: logic.nowText
         textFormat: Text.PlainText
         elide: Text.ElideRight
@@ -118,9 +101,9 @@ Item {
         Accessible.name: text
     }
     Column {
-        x: 214
+        x: 200
         y: 48
-        width: parent.width - x - 16
+        width: parent.width - x - 38
         spacing: 3
         visible: logic.weatherVisible
         Text {
@@ -140,7 +123,7 @@ Item {
             Text {
                 id: weatherHiLabel
                 objectName: "weatherHiLabel"
-                text: "\u2191 " + logic.hiText
+                text: "\u2191" + logic.hiText
                 textFormat: Text.PlainText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontBody
@@ -151,7 +134,7 @@ Item {
             Text {
                 id: weatherLoLabel
                 objectName: "weatherLoLabel"
-                text: "\u2193 " + logic.loText
+                text: "\u2193" + logic.loText
                 textFormat: Text.PlainText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontBody
@@ -167,7 +150,7 @@ Item {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSmall
+            font.pixelSize: 11
             color: Qt.rgba(1, 1, 1, 0.85)
             Accessible.name: text
         }
@@ -177,10 +160,10 @@ Item {
     Row {
         id: forecast
         visible: logic.weatherVisible
-        x: 16
-        y: 122
-        width: parent.width - 32
-        height: 40
+        x: 38
+        y: 124
+        width: parent.width - 76
+        height: 38
         Repeater {
             model: 3
             Item {
@@ -189,17 +172,17 @@ Item {
                 height: forecast.height
                 Image {
                     objectName: "forecastImage" + (index + 1)
-                    x: 6
+                    x: 2
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 30
-                    height: 30
+                    width: 28
+                    height: 28
                     sourceSize: Qt.size(60, 60)
                     source: logic.forecastImages[index]
                     fillMode: Image.PreserveAspectFit
                     cache: true
                 }
                 Column {
-                    x: 42
+                    x: 34
                     anchors.verticalCenter: parent.verticalCenter
                     Text {
                         objectName: "firecastNameLabel" + (index + 1)

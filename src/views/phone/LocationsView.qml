@@ -70,9 +70,9 @@ Item {
         Text {
             id: titleLabel
             objectName: "titleLabel"
-            anchors.centerIn: parent
-            width: parent.width - 2 * 96
-            horizontalAlignment: Text.AlignHCenter
+            x: Theme.margin
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - x - 96
             elide: Text.ElideRight
             text: logic.title
             textFormat: Text.PlainText
@@ -124,7 +124,8 @@ Item {
             dataProvider: logic.pages
             itemRenderer: Component {
                 LocationPage {
-                    required record
+                    required index
+                    pages: logic.pages
                     outerDocument: view
                 }
             }

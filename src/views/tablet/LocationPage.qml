@@ -9,7 +9,8 @@ Item {
     id: page
     objectName: "LocationPage"
 
-    property var record
+    property LocationPagesModel pages
+    property int index: -1
     property Item outerDocument
 
     height: 180
@@ -18,7 +19,8 @@ Item {
     LocationPageLogic {
         id: logic
         tablet: true
-        record: page.record ? page.record : ({})
+        pages: page.pages
+        index: page.index
     }
 
     readonly property real unit: Math.min(1, height / 180)

@@ -64,36 +64,15 @@ Item {
         width: parent.width
         height: Theme.actionBarHeight
         color: Theme.primaryDark
-        Column {
+        LocationNameExternal {
             id: locNameExternal
             objectName: "locNameExternal"
             visible: logic.twoLineTitleVisible
             anchors.centerIn: parent
             width: parent.width - 2 * 120
-            Text {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                elide: Text.ElideRight
-                text: logic.twoLineTitle
-                textFormat: Text.PlainText
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontBody + 1
-                font.bold: true
-                color: Theme.textOnPrimary
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
-            Text {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                elide: Text.ElideMiddle
-                text: logic.twoLineSubTitle
-                textFormat: Text.PlainText
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSmall
-                color: Qt.rgba(1, 1, 1, 0.8)
-                Accessible.name: text
-            }
+            title: logic.twoLineTitle
+            subTitle: logic.twoLineSubTitle
+            color: Theme.textOnPrimary
         }
         Text {
             id: titleLabel
@@ -155,7 +134,8 @@ Item {
             useVirtualLayout: true
             itemRenderer: Component {
                 LocationPage {
-                    required record
+                    required index
+                    pages: logic.pages
                     outerDocument: view
                 }
             }
@@ -336,20 +316,21 @@ Item {
         objectName: "searchGroup"
         visible: logic.searchOpen
         z: 3
-        anchors.right: parent.right
+        // over the thermostat list, under the pager and the band
+        anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.bottomMargin: logic.searchBottom
-        anchors.top: actionBar.bottom
-        width: 400
+        anchors.top: clipGroup.top
+        width: view.listWidth
         color: Theme.background
         Rectangle {
-            anchors.right: parent.left
+            anchors.left: parent.right
             width: 8
             height: parent.height
             gradient: Gradient {
                 orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: "#00000000" }
-                GradientStop { position: 1; color: "#22000000" }
+                GradientStop { position: 0; color: "#22000000" }
+                GradientStop { position: 1; color: "#00000000" }
             }
         }
 
