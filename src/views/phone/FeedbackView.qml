@@ -166,16 +166,11 @@ Item {
                 }
             }
 
-            Button {
+            ButtonAccountSendSkin2 {
                 id: sendButton
                 objectName: "sendButton"
                 width: parent.width
                 height: Theme.buttonHeight
-                text: qsTr("Send Feedback")
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontBody
-                font.bold: true
-                Accessible.name: text
                 onClicked: logic.send_clickHandler()
             }
 

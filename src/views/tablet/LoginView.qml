@@ -243,45 +243,35 @@ Item {
                 onClicked: mouse => logic.rememberPanel_clickHandler(
                                view.partAt(mapToItem(view, mouse.x, mouse.y).x, mapToItem(view, mouse.x, mouse.y).y))
             }
-            CheckBox {
+            CheckboxSkin {
                 id: rememberCheckbox
                 objectName: "rememberCheckbox"
                 anchors.left: parent.left
-                anchors.leftMargin: 8
+                anchors.leftMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
                 checked: logic.remember
                 onToggled: logic.remember = checked
                 text: qsTr("Remember me")
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontBody
-                Accessible.name: qsTr("Remember me")
             }
         }
 
         Item { width: 1; height: 2 }
 
-        Button {
+        ButtonLoginSkin {
             id: loginButton
             objectName: "loginButton"
             width: parent.width
             height: Theme.buttonHeight + 4
             text: qsTr("Sign In")
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontBody
-            font.bold: true
-            Accessible.name: text
             onClicked: logic.loginButton_clickHandler()
         }
 
-        Button {
+        ButtonSignupSkin {
             id: signupButton
             objectName: "signupButton"
             width: parent.width
             height: Theme.buttonHeight + 4
             text: qsTr("Create Account")
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontBody
-            Accessible.name: text
             onClicked: logic.signupButton_clickHandler()
         }
 
