@@ -213,6 +213,17 @@ private slots:
         render(*app, QStringLiteral("phone-login-alert"));
         QMetaObject::invokeMethod(login, "onAlertAccept");
 
+        // A refused sign-in: the fixed message, nothing stored, still here.
+        login->setProperty("password", QStringLiteral("cold-house"));
+        QMetaObject::invokeMethod(login, "loginButton_clickHandler");
+        QVERIFY(login->property("loading").toBool());
+        QTRY_VERIFY(login->property("alertOpen").toBool());
+        QVERIFY(login->property("alertText").toString().startsWith(QStringLiteral("Something has gone wrong")));
+        QVERIFY(isScreen(app->current(), QStringLiteral("LoginView")));
+        QCOMPARE(LocalStore::value(QStringLiteral("remember")).toBool(), false);
+        render(*app, QStringLiteral("phone-login-fault"));
+        QMetaObject::invokeMethod(login, "onAlertAccept");
+
         login->setProperty("username", QStringLiteral("typed@norlet.example"));
         QMetaObject::invokeMethod(login, "terms_clickHandler");
         QTRY_VERIFY(isScreen(app->current(), QStringLiteral("TermsView")));
