@@ -310,6 +310,17 @@ private slots:
         QVERIFY(group);
         QVERIFY(qAbs(group->y() + group->height() / 2 - (427 / 2.0 - 24)) <= 0.5);
         render(*app, QStringLiteral("smallphone-login"));
+
+        QObject *login = app->logicOf(QStringLiteral("LoginView"));
+        QVERIFY(login);
+        QMetaObject::invokeMethod(login, "terms_clickHandler");
+        QTRY_VERIFY(isScreen(app->current(), QStringLiteral("TermsView")));
+        render(*app, QStringLiteral("smallphone-terms"));
+        QMetaObject::invokeMethod(app->logicOf(QStringLiteral("TermsView")), "close_clickHandler");
+        QTRY_VERIFY(isScreen(app->current(), QStringLiteral("LoginView")));
+        QMetaObject::invokeMethod(login, "feedback_clickHandler");
+        QTRY_VERIFY(isScreen(app->current(), QStringLiteral("FeedbackView")));
+        render(*app, QStringLiteral("smallphone-feedback"));
     }
 
     // Tablet: the links open callouts over the sign-in screen, which stays on

@@ -365,6 +365,8 @@ Item {
         property Item anchorItem
         property real arrowX: width / 2
         property bool above: true
+        // Matches the body the arrow grows out of.
+        property color arrowColor: Theme.surface
         default property alias body: holder.data
         signal closeClicked()
 
@@ -399,7 +401,7 @@ Item {
                 anchors.fill: frame
                 radius: frame.radius
                 spread: 8
-                strength: 0.16
+                strength: 0.12
                 offsetY: 4
             }
             Rectangle {
@@ -412,7 +414,7 @@ Item {
                 width: 18
                 height: 18
                 rotation: 45
-                color: callout.above ? Theme.surface : Theme.primary
+                color: callout.above ? callout.arrowColor : Theme.primary
                 x: callout.arrowX - width / 2
                 y: callout.above ? parent.height - height / 2 - 1 : -height / 2 + 1
                 z: -0.5
@@ -464,6 +466,7 @@ Item {
         id: feedbackCallout
         objectName: "feedbackCallout"
         anchorItem: feedbackLink
+        arrowColor: Theme.background
         width: 440
         height: 462
         onCloseClicked: logic.feedbackClose_clickHandler()
