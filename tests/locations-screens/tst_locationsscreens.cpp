@@ -301,6 +301,16 @@ private slots:
         logic->refreshTapped();
         QTRY_VERIFY(shown(s->item(QStringLiteral("offlineHUD"))));
         render(*s, QStringLiteral("tablet-offline"));
+
+        // Sign-out from the overlay returns to the first screen and stops the loop.
+        click(*s, s->item(QStringLiteral("offlineHUD"))->findChild<QQuickItem *>(QStringLiteral("btns_two_btn_one")));
+        QTRY_COMPARE(s->current()->objectName(), QString("firstScreen"));
+        QTRY_VERIFY(s->idle());
+        QCOMPARE(Locations::locationSelectedIndex(), 0);
+        const int requests = refreshRequests();
+        m_clock->advance(60000);
+        QTest::qWait(50);
+        QCOMPARE(refreshRequests(), requests);
     }
 };
 

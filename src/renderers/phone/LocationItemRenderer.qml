@@ -54,6 +54,7 @@ Item {
         font.pixelSize: Theme.fontBody + 1
         font.bold: true
         color: root.highlighted ? Theme.textOnPrimary : Theme.textPrimary
+        Accessible.name: text
     }
     Text {
         id: messageDisplay
@@ -68,6 +69,7 @@ Item {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall + 1
         color: root.highlighted ? Theme.textOnPrimary : Theme.textSecondary
+        Accessible.name: text
     }
     Image {
         id: chevron

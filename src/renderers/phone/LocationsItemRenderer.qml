@@ -92,6 +92,7 @@ Item {
         font.pixelSize: Theme.fontBody + 1
         font.bold: true
         color: root.textColor
+        Accessible.name: text
     }
     Text {
         id: messageDisplay
@@ -105,6 +106,7 @@ Item {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
         color: root.onDark ? root.textColor : (root.alertCount > 0 ? Theme.error : Theme.textSecondary)
+        Accessible.name: text
     }
 
     Text {
