@@ -47,12 +47,8 @@ Popup {
 
     T.Overlay.modal: Rectangle { color: Theme.scrim }
 
-    enter: Transition {
-        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 120 }
-    }
-    exit: Transition {
-        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 100 }
-    }
+    // No transitions: `opened` is true as soon as open() returns, and owners
+    // read it right after opening.
 
     onAboutToShow: logic.open()
     onAboutToHide: logic.close()

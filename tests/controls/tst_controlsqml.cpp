@@ -82,8 +82,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         auto *alert = w->property("alert").value<QObject *>();
         QMetaObject::invokeMethod(alert, "open");
+        QVERIFY(alert->property("opened").toBool());
         alert->setProperty("text", "Sure?");
-        QTRY_VERIFY(alert->property("opened").toBool());
         QVERIFY(alert->property("listening").toBool());
 
         // Escape held by the dialog reaches BackKey and answers cancel, once.
@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(w->property("accepts").toInt(), 1);
 
         QMetaObject::invokeMethod(alert, "close");
-        QTRY_VERIFY(!alert->property("opened").toBool());
+        QVERIFY(!alert->property("opened").toBool());
         QVERIFY(!BackKey::instance()->isListening(alert->findChild<QObject *>()));
         QCOMPARE(BackKey::instance()->listenerCount(), 0);
 
