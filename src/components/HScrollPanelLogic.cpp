@@ -65,14 +65,28 @@ void HScrollPanelLogic::setDataProvider(const QJSValue &list)
         return;
     setSelectedIndex(0);
     m_dataProvider = list;
+    disconnect(m_countConnection);
+    m_countConnection = {};
     int n = 0;
-    if (list.isArray())
+    if (list.isArray()) {
         n = list.property(QStringLiteral("length")).toInt();
-    else if (list.isQObject() && list.toQObject())
-        n = list.toQObject()->property("count").toInt();
+    } else if (QObject *model = list.isQObject() ? list.toQObject() : nullptr) {
+        n = model->property("count").toInt();
+        // A live model adds and drops pages by itself.
+        const int signal = model->metaObject()->indexOfSignal("countChanged()");
+        if (signal >= 0)
+            m_countConnection = connect(model, model->metaObject()->method(signal), this,
+                                        metaObject()->method(metaObject()->indexOfSlot("onModelCountChanged()")));
+    }
     m_pageCount = std::max(0, n);
     emit dataProviderChanged();
     emit geometryChanged();
+}
+
+void HScrollPanelLogic::onModelCountChanged()
+{
+    if (QObject *model = m_dataProvider.toQObject())
+        setPageCount(model->property("count").toInt());
 }
 
 void HScrollPanelLogic::setPageCount(int n)

@@ -80,6 +80,9 @@ signals:
     // The end of every drag, whether or not the page changed.
     void change();
 
+private slots:
+    void onModelCountChanged();
+
 private:
     qreal minX() const;
     void setStripX(qreal x);
@@ -91,6 +94,7 @@ private:
     qreal m_width = 0;
     qreal m_height = 0;
     QJSValue m_dataProvider;
+    QMetaObject::Connection m_countConnection;
     int m_pageCount = 0;
     int m_selectedIndex = Unset;
     qreal m_stripX = 0;

@@ -198,6 +198,27 @@ private slots:
         QCOMPARE(shown(), QStringLiteral("x"));
     }
 
+    // An item model serves as well as a script list: its rows are the pages.
+    void pagerItemModel()
+    {
+        std::unique_ptr<QQuickWindow> w(makeWindow(
+            "property alias pager: p\n"
+            "function addPage() { m.append({ name: 'c' }) }\n"
+            "ListModel { id: m; ListElement { name: 'a' } ListElement { name: 'b' } }\n"
+            "HScrollPanel { id: p; anchors.fill: parent; dataProvider: m\n"
+            "  itemRenderer: Component { Item { required property string name; objectName: 'page-' + name } } }"));
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        auto *pager = w->property("pager").value<QQuickItem *>();
+        QCOMPARE(pager->property("logic").value<QObject *>()->property("pageCount").toInt(), 2);
+        QVERIFY(find(w.get(), "page-b"));
+        pager->setProperty("selectedIndex", 1);
+        QCOMPARE(pager->property("selectedItem").value<QQuickItem *>()->objectName(), QStringLiteral("page-b"));
+        QMetaObject::invokeMethod(w.get(), "addPage");
+        QCOMPARE(pager->property("logic").value<QObject *>()->property("pageCount").toInt(), 3);
+        QCOMPARE(pager->property("logic").value<QObject *>()->property("stripWidth").toReal(), 3 * 320.0);
+    }
+
     void pagerHiddenDuringDrag()
     {
         std::unique_ptr<QQuickWindow> w(makeWindow(
