@@ -6,7 +6,8 @@ import Norlet.Controls
 // The modal busy pop-up.
 //   AlertLoading { message: qsTr("Processing") }   // default "Loading"; follows changes while open
 //   open(), close() (closing a closed one does nothing), opened
-// Owners close it; it never closes on its own.
+// Owners close it; it never closes on its own. While it shows, Back does
+// nothing, so the screen waiting below is never navigated away.
 Popup {
     id: root
     objectName: "alertLoading"
@@ -30,12 +31,18 @@ Popup {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 120 }
     }
 
+    onAboutToShow: backSwallower.open()
+    onAboutToHide: backSwallower.close()
+
+    // A dialog without buttons keeps consuming Back while open; its cancel is ignored.
+    AlertLogic { id: backSwallower }
+
     contentItem: FocusScope {
         focus: true
         Accessible.role: Accessible.Dialog
         Accessible.name: root.message
 
-        // Busy or not, Back keeps its meaning for the screen below.
+        // While the pop-up holds the focus, Back still reaches BackKey.
         Keys.onPressed: (event) => {
             if (event.key === Qt.Key_Back || event.key === Qt.Key_Escape) {
                 event.accepted = true

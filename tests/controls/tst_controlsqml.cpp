@@ -117,8 +117,15 @@ private slots:
         auto *label = find(w.get(), "messageLabel");
         QVERIFY(label);
         QCOMPARE(label->property("text").toString(), QStringLiteral("Processing"));
+        // Back never navigates away under the busy pop-up.
+        QSignalSpy unhandled(BackKey::instance(), &BackKey::unhandled);
+        QVERIFY(BackKey::instance()->press());
+        QVERIFY(BackKey::instance()->press());
+        QCOMPARE(unhandled.size(), 0);
         QMetaObject::invokeMethod(hud, "close");
         QMetaObject::invokeMethod(hud, "close"); // closing a closed pop-up does nothing
+        QVERIFY(!BackKey::instance()->press());
+        QCOMPARE(unhandled.size(), 1);
     }
 
     // A tap on a page's button clicks it and still ends in "change"; a
