@@ -106,6 +106,22 @@ private slots:
         QCOMPARE(w->property("cancels").toInt(), 2);
     }
 
+    // The overlay's buttons only report; the owner alone hides it.
+    void offlineOverlay()
+    {
+        std::unique_ptr<QQuickWindow> w(makeWindow(
+            "property var got: []\n"
+            "AlertOffline { objectName: 'offline'; onOfflineSignout: got.push('signout'); onOfflineRetry: got.push('retry') }"));
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QQuickItem *overlay = find(w.get(), "offline");
+        QCOMPARE(overlay->size(), QSizeF(320, 480));
+        for (const char *b : {"btns_two_btn_one", "btns_two_btn_two", "btns_two_btn_two"})
+            QTest::mouseClick(w.get(), Qt::LeftButton, {}, centre(find(w.get(), b)));
+        QCOMPARE(w->property("got").toStringList().join(' '), QStringLiteral("signout retry retry"));
+        QVERIFY(overlay->isVisible());
+    }
+
     void loadingMessageFollows()
     {
         std::unique_ptr<QQuickWindow> w(makeWindow("property alias hud: h\nAlertLoading { id: h }"));
