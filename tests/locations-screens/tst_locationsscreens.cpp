@@ -252,6 +252,18 @@ private slots:
         logic->searchButtonClicked();
         logic->setSearchQuery(QStringLiteral("g"));
         render(*s, QStringLiteral("phone-search"));
+        // A tap on a result picks it: the pager moves to the shared location.
+        auto *results = s->item(QStringLiteral("searchList"));
+        QTRY_COMPARE(results->property("count").toInt(), 1);
+        QQuickItem *first = nullptr;
+        QMetaObject::invokeMethod(results, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, first), Q_ARG(int, 0));
+        click(*s, first);
+        QVERIFY(!logic->searchOpen());
+        QCOMPARE(Locations::locationSelectedIndex(), 1);
+        m_clock->advance(100);
+        QCOMPARE(logic->pagerIndex(), 1);
+        logic->searchButtonClicked();
+        QCOMPARE(logic->searchQuery(), QString("g"));
         logic->searchCancelClicked();
 
         logic->actionButtonClicked();
@@ -273,6 +285,18 @@ private slots:
         QTRY_VERIFY(!logic->screenActive());
         QTRY_VERIFY(s->idle());
         render(*s, QStringLiteral("phone-thermostat-placeholder"));
+    }
+
+    void smallPhoneLooks()
+    {
+        auto s = start(QStringLiteral("smallphone"), QSize(284, 427));
+        QVERIFY(s);
+        QVERIFY(signIn());
+        open(*s, QStringLiteral("Phone"));
+        QTRY_COMPARE(s->item(QStringLiteral("equipmentList"))->property("count").toInt(), 4);
+        render(*s, QStringLiteral("smallphone-locations"));
+        s->logic()->rightNavClicked();
+        render(*s, QStringLiteral("smallphone-shared"));
     }
 
     void tabletLooks()

@@ -8,7 +8,7 @@ Item {
     property string name
     signal clicked()
 
-    width: 36
+    width: 32
     height: 70
     Accessible.role: Accessible.Button
     Accessible.name: name

@@ -17,6 +17,10 @@ Item {
 
     width: 320
     height: 180
+
+    // Room left at each side for the pager's arrows.
+    readonly property int side: 32
+    readonly property int imageSize: width < 320 ? 58 : 66
     Component.onCompleted: if (outerDocument) width = outerDocument.width
 
     LocationPageLogic {
@@ -31,8 +35,8 @@ Item {
         id: nameLabel
         objectName: "nameLabel"
         visible: logic.nameVisible
-        x: 44
-        width: parent.width - 88
+        x: page.side + 8
+        width: parent.width - 2 * x
         y: 10
         horizontalAlignment: Text.AlignHCenter
         text: logic.nameText
@@ -48,8 +52,8 @@ Item {
         id: nameLabel2
         objectName: "nameLabel2"
         visible: logic.name2Visible
-        x: 44
-        width: parent.width - 88
+        x: page.side + 8
+        width: parent.width - 2 * x
         y: 5
         title: logic.name2Title
         subTitle: logic.name2SubTitle
@@ -61,10 +65,10 @@ Item {
         id: mainImage
         objectName: "mainImage"
         visible: logic.weatherVisible
-        x: 38
+        x: page.side
         y: 42
-        width: 66
-        height: 66
+        width: page.imageSize
+        height: page.imageSize
         sourceSize: Qt.size(132, 132)
         source: logic.mainImageSource
         fillMode: Image.PreserveAspectFit
@@ -76,7 +80,7 @@ Item {
         id: weatherOutLabel
         objectName: "weatherOutLabel"
         visible: logic.weatherVisible
-        x: 110
+        x: page.side + page.imageSize + 6
         y: logic.outTop - 4
         text: logic.outText
         textFormat: Text.PlainText
@@ -89,21 +93,25 @@ Item {
         id: weatherNowLabel
         objectName: "weatherNowLabel"
         visible: logic.weatherVisible
-        x: 112
+        x: weatherOutLabel.x + 2
         y: 96
-        width: 84
+        width: todayColumn.x - x - 4
         text: logic.nowText
         textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
         elide: Text.ElideRight
+        lineHeight: 0.9
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontSmall + 1
+        font.pixelSize: Theme.fontSmall
         color: Qt.rgba(1, 1, 1, 0.9)
         Accessible.name: text
     }
     Column {
-        x: 200
+        id: todayColumn
+        x: parent.width - page.side - width
         y: 48
-        width: parent.width - x - 38
+        width: 86
         spacing: 3
         visible: logic.weatherVisible
         Text {
@@ -160,9 +168,9 @@ Item {
     Row {
         id: forecast
         visible: logic.weatherVisible
-        x: 38
+        x: page.side
         y: 124
-        width: parent.width - 76
+        width: parent.width - 2 * page.side
         height: 38
         Repeater {
             model: 3

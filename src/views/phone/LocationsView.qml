@@ -139,7 +139,7 @@ Item {
         LocationsNavButton {
             id: leftNav
             objectName: "leftNav"
-            x: 2
+            x: 0
             y: (parent.height - height) / 2
             visible: logic.leftNavVisible
             icon: "qrc:/com/norlet/images/left2.svg"
@@ -149,7 +149,7 @@ Item {
         LocationsNavButton {
             id: rightNav
             objectName: "rightNav"
-            x: parent.width - width - 2
+            x: parent.width - width
             y: (parent.height - height) / 2
             visible: logic.rightNavVisible
             icon: "qrc:/com/norlet/images/right2.svg"
