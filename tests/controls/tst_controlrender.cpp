@@ -32,7 +32,7 @@ private slots:
         QTest::addColumn<QString>("scene");
         QTest::addColumn<QString>("shot");
         QTest::addColumn<QSize>("size");
-        const QSize phone(320, 480), tablet(1024, 768);
+        const QSize phone(320, 480), smallPhone(284, 427), tablet(1024, 768);
         const struct { const char *scene; const char *shot; } shots[] = {
             {"Alerts", "two"}, {"Alerts", "one"}, {"Alerts", "long"}, {"Alerts", "content"},
             {"Alerts", "pressed"}, {"Alerts", "none"}, {"Alerts", "loading"}, {"Alerts", "offline"},
@@ -42,7 +42,8 @@ private slots:
             {"Pager", "first"}, {"Pager", "second"}, {"Pager", "dragging"}, {"Pager", "resisted"},
         };
         for (const auto &s : shots) {
-            for (const auto &[family, size] : {std::pair{"phone", phone}, std::pair{"tablet", tablet}})
+            for (const auto &[family, size] : {std::pair{"phone", phone}, std::pair{"small", smallPhone},
+                                               std::pair{"tablet", tablet}})
                 QTest::addRow("%s-%s-%s", s.scene, s.shot, family)
                     << QString::fromLatin1(s.scene) << QString::fromLatin1(s.shot) << size;
         }
@@ -75,7 +76,7 @@ private slots:
         const QImage image = window->grabWindow();
         QCOMPARE(image.size(), size);
         const QString name = QStringLiteral(NORLET_RENDER_DIR "/%1-%2-%3.png")
-                                 .arg(scene.toLower(), shot, size.width() > 500 ? "tablet" : "phone");
+                                 .arg(scene.toLower(), shot, size.width() > 500 ? "tablet" : size.width() < 300 ? "small" : "phone");
         QVERIFY(image.save(name));
     }
 };
