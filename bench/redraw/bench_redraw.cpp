@@ -20,6 +20,10 @@
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <ctime>
 
 #include <memory>
 
@@ -168,6 +172,45 @@ Window {
     report(state, *logic, pb, pu, rb, ru);
 }
 
+// Between refreshes nothing should move: frames drawn and CPU used while the
+// phone screen sits idle for one second of real time.
+void BM_PhoneView_Idle(benchmark::State &state)
+{
+    Locations::resetForTest();
+    Locations::injectAnswerForTest("refresh", answer(0));
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.loadData(R"(
+import QtQuick
+import QtQuick.Window
+import QtQuick.Controls
+Window {
+    width: 320; height: 480; visible: true
+    StackView { anchors.fill: parent; initialItem: "qrc:/Norlet/Phone/LocationsView.qml" }
+})");
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window) {
+        state.SkipWithError("view not loaded");
+        return;
+    }
+    int frames = 0;
+    QObject::connect(window, &QQuickWindow::frameSwapped, [&] { ++frames; });
+    {
+        QEventLoop settle; // the push transition ends
+        QTimer::singleShot(1500, &settle, &QEventLoop::quit);
+        settle.exec();
+    }
+    for (auto _ : state) {
+        frames = 0;
+        const std::clock_t cpu0 = std::clock();
+        QEventLoop loop;
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        state.counters["frames_per_s"] = frames;
+        state.counters["cpu_ms_per_s"] = double(std::clock() - cpu0) * 1000.0 / CLOCKS_PER_SEC;
+    }
+}
+
 void BM_PhoneView_SameAccount(benchmark::State &state) { viewRefresh(state, "Phone", {320, 480}, true); }
 void BM_PhoneView_DriftingTemperatures(benchmark::State &state) { viewRefresh(state, "Phone", {320, 480}, false); }
 void BM_TabletView_SameAccount(benchmark::State &state) { viewRefresh(state, "Tablet", {1024, 768}, true); }
@@ -178,6 +221,7 @@ void BM_TabletView_DriftingTemperatures(benchmark::State &state) { viewRefresh(s
 BENCHMARK(BM_RefreshAnswer_NoScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefreshAnswer_SameAccount)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefreshAnswer_DriftingTemperatures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhoneView_Idle)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_PhoneView_SameAccount)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PhoneView_DriftingTemperatures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TabletView_SameAccount)->Unit(benchmark::kMillisecond);
