@@ -66,13 +66,13 @@ Item {
         z: 2
         width: parent.width
         height: Theme.actionBarHeight
-        color: Theme.primaryDark
+        color: Theme.primary
         Text {
             id: titleLabel
             objectName: "titleLabel"
-            x: Theme.margin
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - x - 96
+            anchors.centerIn: parent
+            width: parent.width - 2 * 96
+            horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: logic.title
             textFormat: Text.PlainText

@@ -63,7 +63,7 @@ Item {
         z: 2
         width: parent.width
         height: Theme.actionBarHeight
-        color: Theme.primaryDark
+        color: Theme.primary
         LocationNameExternal {
             id: locNameExternal
             objectName: "locNameExternal"
