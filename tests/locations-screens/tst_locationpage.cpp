@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "views/logic/LocationPageLogic.h"
+#include "views/logic/LocationsModels.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -125,6 +126,34 @@ private slots:
         page.setRecord(other);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(page.redrawCount(), 1);
+    }
+
+    // A page bound to the pager's model follows its own location only, and a
+    // thermostat's new reading leaves every page alone.
+    void followsThePagersModel()
+    {
+        const QJsonObject home = parse(R"({"name":"Home","weather":{"out":41,"cast":[]},"equipment":[{"temp":70}]})");
+        const QJsonObject cabin = parse(R"({"name":"Cabin","weather":{"out":28,"cast":[]}})");
+        LocationPagesModel pages;
+        pages.setLocations({home, cabin});
+        LocationPageLogic page;
+        page.setPages(&pages);
+        page.setIndex(1);
+        QCOMPARE(page.nameText(), QString("Cabin"));
+        QSignalSpy changed(&page, &LocationPageLogic::changed);
+
+        QJsonObject warmer = home;
+        warmer.insert("equipment", QJsonArray{QJsonObject{{"temp", 71}}});
+        pages.setLocations({warmer, cabin});
+        QCOMPARE(pages.pagesUpdated(), 0);
+        QCOMPARE(changed.count(), 0);
+
+        QJsonObject colder = cabin;
+        colder.insert("weather", parse(R"({"out":25,"cast":[]})"));
+        pages.setLocations({warmer, colder});
+        QCOMPARE(pages.pagesUpdated(), 1);
+        QCOMPARE(page.outText(), QString("25°"));
+        QCOMPARE(pages.pagesBuilt(), 2);
     }
 };
 

@@ -241,6 +241,16 @@ private slots:
         open(*s, QStringLiteral("Phone"));
         LocationsViewLogic *logic = s->logic();
 
+        // A swipe to the left shows the next location; a tap on the arrow the one after.
+        QTest::mousePress(s->window, Qt::LeftButton, {}, QPoint(260, 150));
+        for (int x = 240; x >= 60; x -= 20)
+            QTest::mouseMove(s->window, QPoint(x, 150), 5);
+        QTest::mouseRelease(s->window, Qt::LeftButton, {}, QPoint(60, 150));
+        QCOMPARE(Locations::locationSelectedIndex(), 1);
+        QCOMPARE(Locations::equipmentSelectedIndex(), 0);
+        m_clock->advance(200);
+        QCOMPARE(logic->pagerIndex(), 1);
+        logic->leftNavClicked();
         click(*s, s->item(QStringLiteral("rightNav")));
         QCOMPARE(Locations::locationSelectedIndex(), 1);
         render(*s, QStringLiteral("phone-shared"));
