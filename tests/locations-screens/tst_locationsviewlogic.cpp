@@ -274,7 +274,9 @@ private slots:
 
         // Swipes, taps on the pager, arrows and picks only move the pager.
         logic->pagerChanged(2);
-        logic->pagerChanged(2);
+        Locations::setEquipmentSelectedIndex(1);
+        logic->pagerChanged(2); // a tap, or a drag that springs back
+        QCOMPARE(Locations::equipmentSelectedIndex(), 0);
         logic->leftNavClicked();
         logic->searchButtonClicked();
         logic->searchPicked(0);
