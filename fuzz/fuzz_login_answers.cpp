@@ -33,7 +33,7 @@ int g_events = 0;
 // Counts Login's events; the channel is new after every reset.
 void listen()
 {
-    QObject::connect(Login::events(), &EventChannel::event, [] { ++g_events; });
+    QObject::connect(Login::events(), &EventChannel::fired, [] { ++g_events; });
 }
 
 } // namespace

@@ -108,7 +108,7 @@ void BM_Store(benchmark::State &state)
     const QString body = QString::fromUtf8(raw);
     Locations::resetForTest();
     int heard = 0;
-    QObject::connect(Locations::events(), &EventChannel::event, [&heard](const QString &, QObject *) { ++heard; });
+    QObject::connect(Locations::events(), &EventChannel::fired, [&heard](const QString &, QObject *) { ++heard; });
     Locations::setLocationSelectedIndex(1);
     Locations::setEquipmentSelectedIndex(2);
     for (auto _ : state) {

@@ -9,7 +9,7 @@ EventChannel::EventChannel(QObject *parent)
 
 void EventChannel::fire(const QString &name, QObject *related)
 {
-    emit event(name, related);
+    emit fired(name, related);
 }
 
 namespace {

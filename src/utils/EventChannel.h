@@ -15,7 +15,7 @@ public:
     Q_INVOKABLE void fire(const QString &name, QObject *related = nullptr);
 
 signals:
-    void event(const QString &name, QObject *related);
+    void fired(const QString &name, QObject *related);
 };
 
 // The application-wide channel that carries messages between screens.

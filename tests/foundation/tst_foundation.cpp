@@ -15,7 +15,7 @@ private slots:
     {
         EventChannel channel;
         QStringList heard;
-        connect(&channel, &EventChannel::event, this, [&](const QString &name, QObject *) {
+        connect(&channel, &EventChannel::fired, this, [&](const QString &name, QObject *) {
             heard << name;
             if (name == QLatin1String("outer"))
                 channel.fire(QStringLiteral("inner"));

@@ -51,7 +51,7 @@ private slots:
         EventChannel channel;
         ProbeScreen screen(&channel);
         screen.setScreenActive(true);
-        connect(&channel, &EventChannel::event, &screen, [&](const QString &name) {
+        connect(&channel, &EventChannel::fired, &screen, [&](const QString &name) {
             if (name == QLatin1String("first"))
                 screen.setScreenActive(false);
         }, Qt::DirectConnection);

@@ -57,7 +57,9 @@ private slots:
         QTest::newRow("shared") << QByteArray(R"({"name":"Cabin","owner":"grandma@example","local":false})")
                                 << "Owner: grandma@example";
         QTest::newRow("own") << QByteArray(R"({"name":"Home","owner":"me@example","local":true})") << "";
-        QTest::newRow("local not a Boolean") << QByteArray(R"({"name":"Home","owner":"me","local":0})") << "";
+        QTest::newRow("local 0 is shared") << QByteArray(R"({"name":"Cabin","owner":"me","local":0})") << "Owner: me";
+        QTest::newRow("local 1 is own") << QByteArray(R"({"name":"Home","owner":"me","local":1})") << "";
+        QTest::newRow("local text is own") << QByteArray(R"({"name":"Home","owner":"me","local":"no"})") << "";
         QTest::newRow("no local field") << QByteArray(R"({"name":"Home","owner":"me@example"})") << "";
     }
     void locationItem()

@@ -120,7 +120,7 @@ class TestLocationsScreens : public QObject
     {
         bool done = false;
         bool ok = false;
-        auto c = connect(Login::events(), &EventChannel::event, this, [&](const QString &name) {
+        auto c = connect(Login::events(), &EventChannel::fired, this, [&](const QString &name) {
             if (name == QLatin1String("success") || name == QLatin1String("fault")) {
                 done = true;
                 ok = name == QLatin1String("success");

@@ -11,7 +11,7 @@ namespace LocationsFixture {
 void EventLog::attach()
 {
     names.clear();
-    QObject::connect(Locations::events(), &EventChannel::event, this,
+    QObject::connect(Locations::events(), &EventChannel::fired, this,
                      [this](const QString &name, QObject *) { names.append(name); });
 }
 

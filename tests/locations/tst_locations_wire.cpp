@@ -340,7 +340,7 @@ private slots:
 private:
     void signIn()
     {
-        QSignalSpy spy(Login::events(), &EventChannel::event);
+        QSignalSpy spy(Login::events(), &EventChannel::fired);
         Login::performLogin(TypedEmail, QStringLiteral("warm-house-42"));
         QTRY_VERIFY(!spy.isEmpty());
         QCOMPARE(spy.last().at(0).toString(), QStringLiteral("success"));

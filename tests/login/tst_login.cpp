@@ -26,7 +26,7 @@ struct EventLog
 
     explicit EventLog(EventChannel *channel, const QString &prefix = {})
     {
-        connection = QObject::connect(channel, &EventChannel::event,
+        connection = QObject::connect(channel, &EventChannel::fired,
                                       [this, prefix](const QString &name, QObject *) { names << prefix + name; });
     }
     ~EventLog() { QObject::disconnect(connection); }
@@ -158,8 +158,8 @@ private slots:
     {
         QStringList all;
         EventLog login(Login::events(), "Login:");
-        QObject::connect(Locations::events(), &EventChannel::event, [&](const QString &n) { all << "Locations:" + n; });
-        QObject::connect(Login::events(), &EventChannel::event, [&](const QString &n) { all << "Login:" + n; });
+        QObject::connect(Locations::events(), &EventChannel::fired, [&](const QString &n) { all << "Locations:" + n; });
+        QObject::connect(Login::events(), &EventChannel::fired, [&](const QString &n) { all << "Login:" + n; });
 
         Login::injectAnswerForTest("login", json({{"result", QJsonObject{{"token", "t"}, {"stats", twoLocations()}}}}));
 

@@ -28,7 +28,7 @@ struct EventLog
 
     explicit EventLog(EventChannel *channel)
     {
-        connection = QObject::connect(channel, &EventChannel::event,
+        connection = QObject::connect(channel, &EventChannel::fired,
                                       [this](const QString &name, QObject *) { names << name; });
     }
     ~EventLog() { QObject::disconnect(connection); }

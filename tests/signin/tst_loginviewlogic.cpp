@@ -353,7 +353,7 @@ private slots:
         ManualClock clock;
         LoginViewLogic logic;
         QSignalSpy signedIn(&logic, &LoginViewLogic::signedIn);
-        QSignalSpy loginEvents(Login::events(), &EventChannel::event);
+        QSignalSpy loginEvents(Login::events(), &EventChannel::fired);
         show(logic, clock);
         logic.setUsername(DemoEmail);
         logic.setPassword(DemoPassword);

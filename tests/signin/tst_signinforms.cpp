@@ -153,7 +153,7 @@ private slots:
         QFETCH(bool, fails);
 
         EventChannel navigator;
-        QSignalSpy navigatorEvents(&navigator, &EventChannel::event);
+        QSignalSpy navigatorEvents(&navigator, &EventChannel::fired);
         FeedbackViewLogic logic;
         logic.setTablet(tablet);
         logic.setNavigatorEvents(&navigator);
@@ -216,7 +216,7 @@ private slots:
         FeedbackViewLogic logic;
         logic.setScreenActive(true);
         QSignalSpy closed(&logic, &FeedbackViewLogic::closeRequested);
-        QSignalSpy loginEvents(Login::events(), &EventChannel::event);
+        QSignalSpy loginEvents(Login::events(), &EventChannel::fired);
         logic.send_clickHandler();
         logic.setScreenActive(false);
         QTRY_COMPARE(loginEvents.count(), 1);

@@ -2,8 +2,11 @@
 
 bool LocationListItem::isShared(const QJsonObject &location)
 {
+    // The service marks a shared location with false, and some accounts with 0.
     const auto local = location.constFind(QLatin1String("local"));
-    return local != location.constEnd() && local->isBool() && !local->toBool();
+    if (local == location.constEnd())
+        return false;
+    return (local->isBool() && !local->toBool()) || (local->isDouble() && local->toDouble() == 0);
 }
 
 LocationListItem LocationListItem::fromLocation(const QJsonObject &location, int position)

@@ -39,7 +39,7 @@ LocationsViewLogic::LocationsViewLogic(QObject *parent)
 
     // Counts stored lists whether or not the screen is on display, so a return
     // can tell whether a newer list came meanwhile.
-    connect(Locations::events(), &EventChannel::event, this, [this](const QString &name) {
+    connect(Locations::events(), &EventChannel::fired, this, [this](const QString &name) {
         if (name == QLatin1String("locations"))
             ++m_generation;
     });

@@ -43,7 +43,7 @@ void ScreenLogic::listen(EventChannel *channel, Handler handler)
     m_subs.append({channel, std::move(handler), {}});
     if (m_screenActive) {
         auto &s = m_subs.last();
-        s.connection = connect(channel, &EventChannel::event, this,
+        s.connection = connect(channel, &EventChannel::fired, this,
                                [h = s.handler](const QString &name, QObject *) { h(name); });
     }
 }
@@ -52,7 +52,7 @@ void ScreenLogic::connectAll()
 {
     for (auto &s : m_subs) {
         if (s.channel && !s.connection)
-            s.connection = connect(s.channel, &EventChannel::event, this,
+            s.connection = connect(s.channel, &EventChannel::fired, this,
                                    [h = s.handler](const QString &name, QObject *) { h(name); });
     }
 }
