@@ -13,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -63,6 +64,8 @@ struct State
     int locationSelectedIndex = 0;
     int equipmentSelectedIndex = 0;
     QJsonArray equipmentSensors;
+    // The thermostat the sensors call in flight asked about.
+    std::optional<QString> sensorsId;
     std::unique_ptr<CallResponder> holders[OpCount];
 };
 
@@ -173,7 +176,11 @@ void succeed(Op op, const QJsonObject &answer)
         break;
     }
     case OpSensors:
-        s.equipmentSensors = answer.value(QStringLiteral("sensors")).toArray();
+        // A late answer about a thermostat no longer selected would show its
+        // readings under another one; the list stays empty until the next poll.
+        if (!s.sensorsId || *s.sensorsId == idText())
+            s.equipmentSensors = answer.value(QStringLiteral("sensors")).toArray();
+        s.sensorsId.reset();
         break;
     default:
         break;
@@ -183,8 +190,10 @@ void succeed(Op op, const QJsonObject &answer)
 
 void fail(Op op)
 {
-    if (op == OpSensors)
+    if (op == OpSensors) {
         st().equipmentSensors = QJsonArray();
+        st().sensorsId.reset();
+    }
     fire(QLatin1String(Ops[op].event) + QLatin1String("_fault"));
 }
 
@@ -639,7 +648,16 @@ void Locations::performSensors()
     if (!needsThermostat(OpSensors))
         return;
     TessalyCloud cloud;
-    holder(OpSensors).setCall(cloud.sensors(Login::username(), Login::token(), idText()));
+    st().sensorsId = idText();
+    holder(OpSensors).setCall(cloud.sensors(Login::username(), Login::token(), *st().sensorsId));
+}
+
+void Locations::dropPendingCalls()
+{
+    for (auto &h : st().holders)
+        if (h)
+            h->setCall(nullptr);
+    st().sensorsId.reset();
 }
 
 void Locations::injectAnswerForTest(const QString &operation, const QString &body)

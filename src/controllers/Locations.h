@@ -71,6 +71,9 @@ public:
     static void performForceUnoccupiedSend(int forceUnoccupied);
     static void performOverrideTimeSend(int minutes);
     static void performSensors();
+    // Drops every call still in flight without an event. A sign-in calls it:
+    // answers asked for by an earlier session must not land on the new account.
+    static void dropPendingCalls();
 
     // Test seam: runs the named operation's answer handler on a body as if it
     // had arrived; "fault:<op>" runs its fault handler. Names: "refresh",

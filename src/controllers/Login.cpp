@@ -123,6 +123,7 @@ void responderResult(const QString &text)
     State &s = st();
     s.token = textOf(r.value(QLatin1String("token")));
     s.personname = textOf(r.value(QLatin1String("name")));
+    Locations::dropPendingCalls();
     Locations::setLocations(r.value(QLatin1String("stats")).toArray());
     Locations::setEquipmentSelectedIndex(0);
     Locations::setLocationSelectedIndex(0);

@@ -11,6 +11,7 @@
 #include "utils/EventChannel.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -335,6 +336,53 @@ private slots:
         QCOMPARE(m_events.names, QStringList{"sensors_fault"});
         QVERIFY(Locations::equipmentSensors().isEmpty());
         QCOMPARE(late.requests, 1);
+    }
+
+    // The sensors dialog polls while the user may move to another
+    // thermostat: a late answer must not show one thermostat's readings
+    // under another, yet it still ends its call.
+    void lateSensorsAnswerAfterSelectionChange_data()
+    {
+        QTest::addColumn<bool>("moveSelection");
+        QTest::addColumn<int>("count");
+        QTest::newRow("same thermostat") << false << 2;
+        QTest::newRow("another thermostat selected meanwhile") << true << 0;
+    }
+    void lateSensorsAnswerAfterSelectionChange()
+    {
+        QFETCH(bool, moveSelection);
+        QFETCH(int, count);
+        LateCloud late;
+        late.firstBody = sensorsAnswer(2).toUtf8();
+        QCOMPARE(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(late.port())), QString());
+        Locations::setLocations(account("2"));
+        Locations::performSensors();
+        QTRY_COMPARE(late.requests, 1);
+        if (moveSelection)
+            Locations::setEquipmentSelectedIndex(1);
+        m_events.names.clear();
+        QTRY_COMPARE(m_events.names, QStringList{"sensors_success"});
+        QCOMPARE(Locations::equipmentSensors().size(), count);
+    }
+
+    // A refresh asked for before a new sign-in would put the earlier
+    // session's list over the account just signed in to.
+    void signInDropsCallsOfTheEarlierSession()
+    {
+        LateCloud late;
+        late.firstBody = refreshAnswer(account("1,1,1")).toUtf8();
+        QCOMPARE(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(late.port())), QString());
+        Locations::setLocations(account("3"));
+        Locations::performRefresh();
+        QTRY_COMPARE(late.requests, 1);
+        const QJsonArray fresh = account("2");
+        Login::injectAnswerForTest("login", QString::fromUtf8(QJsonDocument(QJsonObject{
+            {"result", QJsonObject{{"token", "t2"}, {"stats", fresh}}}}).toJson()));
+        QVERIFY(!Locations::isRefreshPending());
+        m_events.names.clear();
+        QTest::qWait(400); // past the older answer's arrival
+        QCOMPARE(m_events.names, QStringList{});
+        QCOMPARE(Locations::locations(), fresh);
     }
 
 private:
