@@ -348,8 +348,16 @@ private slots:
 
     // Subscriptions exist only while the screen is on display: an answer that
     // lands while another screen covers it is not handled here.
+    void answerWhileCoveredIgnored_data()
+    {
+        QTest::addColumn<bool>("shownAgain");
+        QTest::newRow("still covered") << false;
+        // The answer of the earlier sign-in lands on the screen shown anew.
+        QTest::newRow("shown again") << true;
+    }
     void answerWhileCoveredIgnored()
     {
+        QFETCH(bool, shownAgain);
         ManualClock clock;
         LoginViewLogic logic;
         QSignalSpy signedIn(&logic, &LoginViewLogic::signedIn);
@@ -360,12 +368,77 @@ private slots:
         logic.setRemember(true);
         logic.loginButton_clickHandler();
         logic.setScreenActive(false);
+        // No busy pop-up waits for an answer this screen will not hear.
+        QVERIFY(!logic.loading());
+        if (shownAgain) {
+            logic.setScreenActive(true);
+            clock.advance(0);
+        }
 
         QTRY_COMPARE(loginEvents.count(), 1);
         QCOMPARE(loginEvents.first().first().toString(), QStringLiteral("success"));
+        settle();
         QCOMPARE(signedIn.count(), 0);
+        QVERIFY(!logic.loading());
         QVERIFY(!LocalStore::contains(QStringLiteral("remember")));
         QVERIFY(!keychain().hasPassword());
+        // A stray fault opens no message either.
+        Login::events()->fire(QStringLiteral("fault"));
+        QVERIFY(!logic.alertOpen());
+    }
+
+    // The keychain answers only after the user has acted on the form.
+    void lateKeychainAnswer_data()
+    {
+        QTest::addColumn<bool>("typed");          // a full form signed in by hand, box off
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<QString>("shownUsername");
+        QTest::addColumn<bool>("shownRemember");
+        QTest::addColumn<bool>("alertOpen");
+        QTest::newRow("signed in by hand meanwhile") << true << 1 << DemoEmail.toLower() << false << false;
+        QTest::newRow("check message showing") << false << 0 << DemoEmail << true << true;
+    }
+    void lateKeychainAnswer()
+    {
+        QFETCH(bool, typed);
+        QFETCH(int, requests);
+        QFETCH(QString, shownUsername);
+        QFETCH(bool, shownRemember);
+        QFETCH(bool, alertOpen);
+
+        LocalStore::setValue(QStringLiteral("remember"), true);
+        LocalStore::setValue(QStringLiteral("username"), DemoEmail);
+        keychain().writePassword(DemoPassword);
+        settle();
+
+        ManualClock clock;
+        LoginViewLogic logic;
+        QSignalSpy signedIn(&logic, &LoginViewLogic::signedIn);
+        logic.setScreenActive(true);
+        clock.advance(0); // the restore now waits for the keychain
+        if (typed) {
+            logic.setUsername(DemoEmail.toLower());
+            logic.setPassword(DemoPassword);
+        }
+        logic.loginButton_clickHandler();
+        QCOMPARE(logic.loading(), typed);
+        settle();
+
+        QCOMPARE(logic.username(), shownUsername);
+        QCOMPARE(logic.remember(), shownRemember);
+        QCOMPARE(logic.alertOpen(), alertOpen);
+        if (typed) {
+            QTRY_COMPARE(signedIn.count(), 1);
+            // Stored from the form that signed in, not the keychain's answer.
+            QCOMPARE(LocalStore::value(QStringLiteral("remember")).toBool(), false);
+            QCOMPARE(LocalStore::value(QStringLiteral("username")).toString(), QString());
+            QTRY_VERIFY(!keychain().hasPassword());
+        } else {
+            QVERIFY(!logic.loading());
+            QCOMPARE(logic.alertText(), LoginViewLogic::emptyUsernameText());
+        }
+        settle();
+        QCOMPARE(loginRequests(), requests);
     }
 
     void focusRules_data()

@@ -150,6 +150,13 @@ void LoginViewLogic::onActivated()
     });
 }
 
+void LoginViewLogic::onDeactivated()
+{
+    // The answer of a sign-in still running is no longer heard here; keeping
+    // the busy pop-up would leave it up for good when the screen shows again.
+    setLoading(false);
+}
+
 void LoginViewLogic::restoreFields()
 {
     const quint64 generation = ++m_restoreGeneration;
@@ -210,13 +217,20 @@ void LoginViewLogic::fillFields(quint64 generation)
     CredentialStore::instance().readPassword([self, generation, username](bool held, const QString &password) {
         if (!self || !self->current(generation))
             return;
+        // The user signed in by hand before the keychain answered: that
+        // sign-in stands, with the fields it was started from.
+        if (self->m_loading)
+            return;
         // A store that fails, or holds nothing, remembers no password.
         if (!held || password.isEmpty()) {
             self->setFields(QString(), QString(), false);
             return;
         }
         self->setFields(username, password, true);
-        self->loginButton_clickHandler();
+        // A message the user is reading (a check that ran before the keychain
+        // answered) is not covered by a sign-in they did not ask for.
+        if (!self->m_alertOpen)
+            self->loginButton_clickHandler();
     });
 }
 
@@ -229,6 +243,8 @@ void LoginViewLogic::setFields(const QString &username, const QString &password,
 
 void LoginViewLogic::loginButton_clickHandler()
 {
+    if (m_loading)
+        return;
     if (m_username.isEmpty()) {
         showAlert(emptyUsernameText());
         return;
@@ -248,6 +264,9 @@ void LoginViewLogic::loginButton_clickHandler()
 
 void LoginViewLogic::onLoginSuccess()
 {
+    // Only the answer to this screen's own sign-in writes the stores.
+    if (!m_loading)
+        return;
     setLoading(false);
     if (m_remember) {
         LocalStore::setValue(UsernameKey, m_username);
@@ -263,6 +282,8 @@ void LoginViewLogic::onLoginSuccess()
 
 void LoginViewLogic::onLoginFault()
 {
+    if (!m_loading)
+        return;
     setLoading(false);
     showAlert(loginFaultText());
 }

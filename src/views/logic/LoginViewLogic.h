@@ -101,6 +101,7 @@ signals:
 
 protected:
     void onActivated() override;
+    void onDeactivated() override;
 
 private:
     void onLoginSuccess();
