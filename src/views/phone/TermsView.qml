@@ -45,7 +45,7 @@ Item {
             y: Theme.margin
             width: termsText.width - 2 * Theme.margin
             text: logic.text
-            textFormat: Text.StyledText
+            textFormat: Text.RichText
             wrapMode: Text.Wrap
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontBody - 1
