@@ -211,16 +211,39 @@ private slots:
     }
 
     // An answer for a screen that left the display is not handled by it.
+    void answerWhileHiddenIgnored_data()
+    {
+        QTest::addColumn<bool>("tablet");
+        QTest::addColumn<bool>("shownAgain");
+        QTest::newRow("phone") << false << false;
+        QTest::newRow("tablet") << true << false;
+        // The callout opened again before the earlier send's answer came.
+        QTest::newRow("tablet, shown again") << true << true;
+    }
     void answerWhileHiddenIgnored()
     {
+        QFETCH(bool, tablet);
+        QFETCH(bool, shownAgain);
+        EventChannel navigator;
+        QSignalSpy navigatorEvents(&navigator, &EventChannel::fired);
         FeedbackViewLogic logic;
+        logic.setTablet(tablet);
+        logic.setNavigatorEvents(&navigator);
         logic.setScreenActive(true);
         QSignalSpy closed(&logic, &FeedbackViewLogic::closeRequested);
         QSignalSpy loginEvents(Login::events(), &EventChannel::fired);
         logic.send_clickHandler();
         logic.setScreenActive(false);
+        // No busy pop-up waits for an answer this screen will not hear.
+        QVERIFY(!logic.loading());
+        if (shownAgain)
+            logic.setScreenActive(true);
         QTRY_COMPARE(loginEvents.count(), 1);
         QCOMPARE(closed.count(), 0);
+        QCOMPARE(navigatorEvents.count(), 0);
+        QVERIFY(!logic.loading());
+        Login::events()->fire(QStringLiteral("feedback_fault"));
+        QVERIFY(!logic.alertOpen());
     }
 
     void softKeyboard_data()

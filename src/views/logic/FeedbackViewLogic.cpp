@@ -81,6 +81,8 @@ void FeedbackViewLogic::onActivated()
 
 void FeedbackViewLogic::onDeactivated()
 {
+    // The answer of a send still running is no longer heard here.
+    setLoading(false);
     // The callout closed: the next opening starts empty.
     if (m_tablet)
         resetForm();
@@ -114,6 +116,9 @@ void FeedbackViewLogic::send_clickHandler()
 
 void FeedbackViewLogic::onFeedbackSuccess()
 {
+    // Only the answer to this showing's own send closes the form.
+    if (!m_loading)
+        return;
     setLoading(false);
     if (!m_tablet)
         close_clickHandler();
@@ -123,6 +128,8 @@ void FeedbackViewLogic::onFeedbackSuccess()
 
 void FeedbackViewLogic::onFeedbackFault()
 {
+    if (!m_loading)
+        return;
     setLoading(false);
     m_alertText = faultText();
     m_alertOpen = true;
