@@ -19,7 +19,9 @@ HScrollPanelLogic::~HScrollPanelLogic() = default;
 
 qreal HScrollPanelLogic::roundHalfUp(qreal v)
 {
-    return std::floor(v + 0.5);
+    // Not floor(v + 0.5): that sum itself rounds, e.g. 0.49999999999999994 to 1.
+    const qreal f = std::floor(v);
+    return v - f >= 0.5 ? f + 1 : f;
 }
 
 void HScrollPanelLogic::setWidth(qreal w)
@@ -178,7 +180,9 @@ void HScrollPanelLogic::endDrag()
         index = std::clamp(m_selectedIndex, 0, m_pageCount - 1);
     } else if (m_pageCount > 0) {
         qreal start = m_groupStartX;
-        const qreal threshold = 0.2 * m_width;
+        // 0.2 * 284 comes out a hair above 56.8, so a drag of exactly a fifth
+        // of a small phone would spring back without the tolerance.
+        const qreal threshold = 0.2 * m_width - 1e-9;
         if (std::abs(m_groupNewX - m_groupStartX) >= threshold
             && std::abs(m_eventNewX - m_eventStartX) >= threshold) {
             if (m_groupNewX < m_groupStartX)

@@ -57,6 +57,9 @@ private slots:
         QTest::newRow("0.2 W left moves on") << 3 << W << 1 << "p200 m136 r" << -384.0 << 2 << 1;
         QTest::newRow("0.19 W right springs back") << 3 << W << 1 << "p100 m160.8 r" << -259.0 << 1 << 1;
         QTest::newRow("0.2 W right moves back") << 3 << W << 1 << "p100 m164 r" << -256.0 << 0 << 1;
+        // A fifth of a small phone's 284 is not exact in binary.
+        QTest::newRow("284 wide: 0.19 W springs back") << 3 << 284.0 << 1 << "p100 m46.04 r" << -338.0 << 1 << 1;
+        QTest::newRow("284 wide: 0.2 W moves on") << 3 << 284.0 << 1 << "p100 m43.2 r" << -341.0 << 2 << 1;
         QTest::newRow("long drag moves one page only") << 3 << W << 0 << "p310 m5 r" << -305.0 << 1 << 1;
         QTest::newRow("tap without movement") << 3 << W << 1 << "p100 r" << -320.0 << 1 << 1;
         // Past an end the whole drag runs at a tenth, and the release clamps.
@@ -119,6 +122,23 @@ private slots:
             QVERIFY(!pager.isAnimating());
             QCOMPARE(pager.stripX(), -index * width);
         }
+    }
+
+    void roundHalfUp_data()
+    {
+        QTest::addColumn<qreal>("value");
+        QTest::addColumn<qreal>("rounded");
+        QTest::newRow("half") << 2.5 << 3.0;
+        QTest::newRow("negative half") << -2.5 << -2.0;
+        QTest::newRow("minus a half") << -0.5 << 0.0;
+        QTest::newRow("below a half") << 0.49999999999999994 << 0.0;
+        QTest::newRow("below minus a half") << -0.5000000000000001 << -1.0;
+    }
+    void roundHalfUp()
+    {
+        QFETCH(qreal, value);
+        QFETCH(qreal, rounded);
+        QCOMPARE(HScrollPanelLogic::roundHalfUp(value), rounded);
     }
 
     void pressDuringAnimation_data()
