@@ -370,6 +370,32 @@ private slots:
         QCOMPARE(feedback->property("comment").toString(), QString());
         QCOMPARE(login->property("username").toString(), QStringLiteral("typed@norlet.example"));
         QVERIFY(!login->property("loading").toBool());
+
+        // Through the real controls: a link opens its callout on the press;
+        // the close control and a press outside both close it.
+        auto at = [](QQuickItem *item, qreal x, qreal y) { return item->mapToScene(QPointF(x, y)).toPoint(); };
+        auto *termsLink = app->find<QQuickItem>(QStringLiteral("termsLink"));
+        auto *feedbackLink = app->find<QQuickItem>(QStringLiteral("feedbackLink"));
+        QVERIFY(termsLink && feedbackLink);
+        QTest::mousePress(app->window, Qt::LeftButton, {}, at(termsLink, termsLink->width() / 2, termsLink->height() / 2));
+        QTRY_VERIFY(termsCallout->property("opened").toBool());
+        QVERIFY(login->property("termsOpen").toBool());
+        QTest::mouseRelease(app->window, Qt::LeftButton, {}, at(termsLink, termsLink->width() / 2, termsLink->height() / 2));
+        QVERIFY(termsCallout->property("opened").toBool());
+        QTest::mouseClick(app->window, Qt::LeftButton, {}, QPoint(1000, 740));
+        QTRY_VERIFY(!termsCallout->property("visible").toBool());
+        QVERIFY(!login->property("termsOpen").toBool());
+
+        QTest::mousePress(app->window, Qt::LeftButton, {}, at(feedbackLink, feedbackLink->width() / 2, feedbackLink->height() / 2));
+        QTRY_VERIFY(feedbackCallout->property("opened").toBool());
+        QTest::mouseRelease(app->window, Qt::LeftButton, {}, at(feedbackLink, feedbackLink->width() / 2, feedbackLink->height() / 2));
+        auto *close = feedbackCallout->findChild<QQuickItem *>(QStringLiteral("calloutClose"));
+        QVERIFY(close);
+        QTest::mouseClick(app->window, Qt::LeftButton, {}, at(close, close->width() / 2, close->height() / 2));
+        QTRY_VERIFY(!feedbackCallout->property("visible").toBool());
+        QVERIFY(!login->property("feedbackOpen").toBool());
+        // Neither callout restored the fields.
+        QCOMPARE(login->property("username").toString(), QStringLiteral("typed@norlet.example"));
     }
 };
 

@@ -428,6 +428,7 @@ Item {
             }
             AbstractButton {
                 id: closeButton
+                objectName: "calloutClose"
                 anchors.top: parent.top
                 anchors.right: parent.right
                 width: Theme.actionBarHeight
