@@ -29,7 +29,12 @@ private slots:
         QTest::newRow("reading of 0") << QByteArray(R"({"state":0,"temp":0})") << "Equipment Idle" << "" << 0;
         QTest::newRow("null state") << QByteArray(R"({"state":null,"temp":52})") << "Equipment Idle" << "52°" << 0;
         QTest::newRow("missing state") << QByteArray(R"({"temp":52})") << "-" << "" << 0;
-        QTest::newRow("no reading") << QByteArray(R"({"state":2})") << "Equipment Cooling" << "--" << 0;
+        QTest::newRow("no reading") << QByteArray(R"({"state":2})") << "Equipment Cooling" << "" << 0;
+        QTest::newRow("null reading") << QByteArray(R"({"state":0,"temp":null})") << "Equipment Idle" << "" << 0;
+        QTest::newRow("empty reading") << QByteArray(R"({"state":0,"temp":""})") << "Equipment Idle" << "" << 0;
+        QTest::newRow("reading \"--\"") << QByteArray(R"({"state":0,"temp":"--"})") << "Equipment Idle" << "" << 0;
+        QTest::newRow("reading as text") << QByteArray(R"({"state":"1","temp":"68"})") << "Equipment Heating"
+                                         << "68°" << 0;
         QTest::newRow("unknown state") << QByteArray(R"({"state":7,"temp":70})") << "-" << "70°" << 0;
         QTest::newRow("no item") << QByteArray("{}") << "-" << "" << 0;
     }

@@ -37,11 +37,13 @@ QString LocationsItemData::temperatureText(const QJsonObject &equipment)
     const auto state = Convert::toNumber(equipment.value(QLatin1String("state")));
     if (!state || *state < 0)
         return {};
+    // No reading leaves the field blank, as a reading of 0 does.
     const QJsonValue temp = equipment.value(QLatin1String("temp"));
-    if (temp.isUndefined() || temp.isNull() || (temp.isString() && temp.toString().isEmpty()))
-        return QStringLiteral("--");
+    if (!Convert::countsAsTrue(temp))
+        return {};
     const auto reading = Convert::toNumber(temp);
     if (reading && *reading == 0)
         return {};
-    return Convert::temperatureText(temp);
+    const QString text = Convert::temperatureText(temp);
+    return text == QLatin1String("--") ? QString() : text;
 }

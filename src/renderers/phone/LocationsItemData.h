@@ -18,8 +18,8 @@ struct LocationsItemData
     // "Equipment Heating", then ". 2 Alerts." / ". 1 Alert." when there are alerts.
     static QString messageFunc(const QJsonObject &equipment);
     // The reading with "°" for a thermostat that reports (state 0 or more, a
-    // null state counting as 0); nothing for an offline one or a reading of
-    // exactly 0; "--" for a reporting thermostat without a reading.
+    // null state counting as 0); nothing for an offline one, a reading of
+    // exactly 0 or no reading at all.
     static QString temperatureText(const QJsonObject &equipment);
     static int alertCountOf(const QJsonObject &equipment);
 
