@@ -22,8 +22,13 @@ Item {
 
     implicitWidth: row.implicitWidth
     implicitHeight: shownSize
+    // The dot at `current`, or -1 when none is highlighted.
+    readonly property int shownCurrent: Number.isInteger(current) && current >= 0 && current < shownCount ? current : -1
+
     Accessible.role: Accessible.Indicator
-    Accessible.name: shownCount > 0 ? qsTr("Page %1 of %2").arg(Number(current) + 1).arg(shownCount) : ""
+    Accessible.name: shownCount === 0 ? ""
+                     : shownCurrent < 0 ? qsTr("%1 pages").arg(shownCount)
+                     : qsTr("Page %1 of %2").arg(shownCurrent + 1).arg(shownCount)
 
     onCountChanged: rebuild()
     onCurrentChanged: rebuild()
@@ -48,7 +53,7 @@ Item {
                 height: root.shownSize
                 radius: root.shownSize / 2
                 color: root.shownColor
-                opacity: index === root.current ? 1 : 0.3
+                opacity: index === root.shownCurrent ? 1 : 0.3
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "components/BackKey.h"
 
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QPointingDevice>
 #include <QQmlComponent>
@@ -458,19 +459,24 @@ private slots:
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("opacities");
-        QTest::newRow("three, middle") << "3" << "1" << "0.3 1 0.3";
-        QTest::newRow("none") << "0" << "0" << "";
-        QTest::newRow("fraction rounds up") << "2.5" << "0" << "1 0.3 0.3";
-        QTest::newRow("current out of range") << "2" << "5" << "0.3 0.3";
-        QTest::newRow("current unset") << "2" << "undefined" << "0.3 0.3";
-        QTest::newRow("negative count") << "-1" << "0" << "";
-        QTest::newRow("count unset") << "undefined" << "0" << "";
+        QTest::addColumn<QString>("name"); // what a screen reader announces
+        QTest::newRow("three, middle") << "3" << "1" << "0.3 1 0.3" << "Page 2 of 3";
+        QTest::newRow("none") << "0" << "0" << "" << "";
+        QTest::newRow("fraction rounds up") << "2.5" << "0" << "1 0.3 0.3" << "Page 1 of 3";
+        QTest::newRow("fraction, last dot") << "2.5" << "2" << "0.3 0.3 1" << "Page 3 of 3";
+        QTest::newRow("current out of range") << "2" << "5" << "0.3 0.3" << "2 pages";
+        QTest::newRow("current negative") << "2" << "-1" << "0.3 0.3" << "2 pages";
+        QTest::newRow("current fractional") << "2" << "0.5" << "0.3 0.3" << "2 pages";
+        QTest::newRow("current unset") << "2" << "undefined" << "0.3 0.3" << "2 pages";
+        QTest::newRow("negative count") << "-1" << "0" << "" << "";
+        QTest::newRow("count unset") << "undefined" << "0" << "" << "";
     }
     void dots()
     {
         QFETCH(QString, count);
         QFETCH(QString, current);
         QFETCH(QString, opacities);
+        QFETCH(QString, name);
         std::unique_ptr<QQuickWindow> w(makeWindow(
             "Dots { objectName: 'dots'; count: " + count.toLatin1() + "; current: " + current.toLatin1() + " }"));
         QVERIFY(w);
@@ -482,6 +488,9 @@ private slots:
                 if (dot->width() == 8)
                     got << QString::number(dot->opacity());
         QCOMPARE(got.join(' '), opacities);
+        QAccessibleInterface *a11y = QAccessible::queryAccessibleInterface(dots);
+        QVERIFY(a11y);
+        QCOMPARE(a11y->text(QAccessible::Name), name);
     }
 };
 
