@@ -16,6 +16,7 @@
 #include "views/logic/LocationsViewLogic.h"
 
 #include <QDir>
+#include <QFont>
 #include <QFontDatabase>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
@@ -73,6 +74,18 @@ struct Screen
         return nullptr;
     }
     QQuickItem *item(const QString &name) const { return findItem(window->contentItem(), name); }
+    // A control of the pager's page for location `index`.
+    QQuickItem *pageItem(int index, const QString &name) const
+    {
+        QList<QQuickItem *> todo{window->contentItem()};
+        while (!todo.isEmpty()) {
+            QQuickItem *i = todo.takeFirst();
+            if (i->objectName() == QLatin1String("LocationPage") && i->property("index").toInt() == index)
+                return findItem(i, name);
+            todo.append(i->childItems());
+        }
+        return nullptr;
+    }
     QObject *object(const QString &name) const { return window->findChild<QObject *>(name); }
     LocationsViewLogic *logic() const
     {
@@ -256,6 +269,17 @@ private slots:
         render(*s, QStringLiteral("phone-shared"));
         logic->rightNavClicked();
         render(*s, QStringLiteral("phone-office"));
+        // The labels hold the values alone; a three-digit outdoor reading
+        // takes the smaller type, lower down.
+        QCOMPARE(s->pageItem(0, QStringLiteral("weatherHiLabel"))->property("text").toString(), QString("47°"));
+        QCOMPARE(s->pageItem(0, QStringLiteral("weatherLoLabel"))->property("text").toString(), QString("33°"));
+        QCOMPARE(s->pageItem(0, QStringLiteral("humidityLabel"))->property("text").toString(),
+                 QString("Humidity is 62%"));
+        QCOMPARE(s->pageItem(0, QStringLiteral("weatherOutLabel"))->y(), 44.0);
+        QCOMPARE(s->pageItem(0, QStringLiteral("weatherOutLabel"))->property("font").value<QFont>().pixelSize(), 42);
+        QCOMPARE(s->pageItem(2, QStringLiteral("weatherOutLabel"))->property("text").toString(), QString("101°"));
+        QCOMPARE(s->pageItem(2, QStringLiteral("weatherOutLabel"))->y(), 50.0);
+        QCOMPARE(s->pageItem(2, QStringLiteral("weatherOutLabel"))->property("font").value<QFont>().pixelSize(), 30);
         logic->rightNavClicked();
         render(*s, QStringLiteral("phone-noweather"));
 
@@ -321,6 +345,8 @@ private slots:
         logic->rowTapped(2);
         QCOMPARE(logic->listSelection(), 2);
         render(*s, QStringLiteral("tablet-locations"));
+        QCOMPARE(s->pageItem(0, QStringLiteral("weatherHiLabel"))->property("text").toString(), QString("47°"));
+        QCOMPARE(s->pageItem(0, QStringLiteral("humidityLabel"))->property("text").toString(), QString("62%"));
         logic->rightNavClicked();
         QVERIFY(logic->twoLineTitleVisible());
         render(*s, QStringLiteral("tablet-shared"));

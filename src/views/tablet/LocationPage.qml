@@ -94,26 +94,50 @@ Item {
             }
             Row {
                 spacing: 10
-                Text {
-                    id: weatherHiLabel
-                    objectName: "weatherHiLabel"
-                    text: "\u2191 " + logic.hiText
-                    textFormat: Text.PlainText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontTitle
-                    font.bold: true
-                    color: Theme.textOnPrimary
-                    Accessible.name: qsTr("High %1").arg(logic.hiText)
+                // the arrows mark high and low; the labels hold the values alone
+                Row {
+                    spacing: 4
+                    Text {
+                        text: "\u2191"
+                        textFormat: Text.PlainText
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontTitle
+                        font.bold: true
+                        color: Theme.textOnPrimary
+                        Accessible.ignored: true
+                    }
+                    Text {
+                        id: weatherHiLabel
+                        objectName: "weatherHiLabel"
+                        text: logic.hiText
+                        textFormat: Text.PlainText
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontTitle
+                        font.bold: true
+                        color: Theme.textOnPrimary
+                        Accessible.name: qsTr("High %1").arg(text)
+                    }
                 }
-                Text {
-                    id: weatherLoLabel
-                    objectName: "weatherLoLabel"
-                    text: "\u2193 " + logic.loText
-                    textFormat: Text.PlainText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontTitle
-                    color: Qt.rgba(1, 1, 1, 0.85)
-                    Accessible.name: qsTr("Low %1").arg(logic.loText)
+                Row {
+                    spacing: 4
+                    Text {
+                        text: "\u2193"
+                        textFormat: Text.PlainText
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontTitle
+                        color: Qt.rgba(1, 1, 1, 0.85)
+                        Accessible.ignored: true
+                    }
+                    Text {
+                        id: weatherLoLabel
+                        objectName: "weatherLoLabel"
+                        text: logic.loText
+                        textFormat: Text.PlainText
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontTitle
+                        color: Qt.rgba(1, 1, 1, 0.85)
+                        Accessible.name: qsTr("Low %1").arg(text)
+                    }
                 }
             }
         }
