@@ -3,6 +3,7 @@
 #include "utils/Config.h"
 #include "utils/types/Convert.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -24,7 +25,16 @@ QNetworkAccessManager &ServiceBase::network()
     auto &n = nam();
     if (!n) {
         n = std::make_unique<QNetworkAccessManager>();
-        n->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        // The form bodies carry the password digest and the token: a redirect
+        // may never hand them to another origin.
+        n->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+        // Gone before the application object: its network thread must not
+        // outlive the event machinery it posts to.
+        static bool hooked = false;
+        if (!hooked) {
+            hooked = true;
+            qAddPostRoutine([] { nam().reset(); });
+        }
     }
     return *n;
 }

@@ -59,12 +59,14 @@ public:
         enum Kind { Send, Close, Stall, Hold } kind = Send;
         int status = 200;
         QByteArray body = "{}";
+        QByteArray location = {}; // sent as a Location header when set
     };
 
     static Answer send(int status, const QByteArray &body) { return {Answer::Send, status, body}; }
     static Answer close() { return {Answer::Close, 0, {}}; }
     static Answer stall() { return {Answer::Stall, 0, {}}; }
     static Answer hold() { return {Answer::Hold, 0, {}}; }
+    static Answer redirect(int status, const QByteArray &location) { return {Answer::Send, status, {}, location}; }
 
     RawHttpServer()
     {
@@ -134,7 +136,7 @@ private:
         const Answer a = m_queue.isEmpty() ? m_fallback : m_queue.takeFirst();
         switch (a.kind) {
         case Answer::Send:
-            write(s, a.status, a.body);
+            write(s, a.status, a.body, a.location);
             break;
         case Answer::Close:
             s->abort();
@@ -147,9 +149,11 @@ private:
         }
     }
 
-    static void write(QTcpSocket *s, int status, const QByteArray &body)
+    static void write(QTcpSocket *s, int status, const QByteArray &body, const QByteArray &location = {})
     {
         QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + (status == 200 ? " OK" : " Error") + "\r\n";
+        if (!location.isEmpty())
+            head += "Location: " + location + "\r\n";
         head += "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n";
         s->write(head + body);
         s->flush();

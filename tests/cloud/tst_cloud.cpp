@@ -225,6 +225,36 @@ private slots:
         QVERIFY(!probe.holder.isPending());
     }
 
+    // The body carries the password digest and the token: a redirect to
+    // another origin must end the call instead of posting them there.
+    void redirectElsewhereIsAFault_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("307 keeps the body") << 307;
+        QTest::newRow("308 keeps the body") << 308;
+        QTest::newRow("302") << 302;
+    }
+    void redirectElsewhereIsAFault()
+    {
+        QFETCH(int, status);
+        RawHttpServer elsewhere;
+        QVERIFY(elsewhere.listen());
+        elsewhere.setFallback(RawHttpServer::send(200, "{\"result\":true}"));
+        RawHttpServer server;
+        QVERIFY(server.listen());
+        server.setFallback(RawHttpServer::redirect(status, elsewhere.baseUrl().toUtf8() + "/login"));
+        QVERIFY(Config::setMobileEndpoint(server.baseUrl()).isEmpty());
+
+        Probe probe;
+        TessalyCloud cloud;
+        probe.holder.setCall(cloud.login("e", "0123456789abcdef0123456789abcdef", "v"));
+        QTRY_VERIFY(probe.ended());
+        QTest::qWait(50);
+        QCOMPARE(probe.faults, 1);
+        QCOMPARE(probe.results, 0);
+        QCOMPARE(elsewhere.requests().size(), 0);
+    }
+
     void webStatesIsADecodedGet()
     {
         RawHttpServer server;
