@@ -31,28 +31,38 @@ Item {
         boxHeight: labelDisplay.implicitHeight
     }
 
-    // The outline is centred on the pill's edge, 1 beyond it all round.
+    SoftShadow {
+        anchors.fill: outline
+        radius: outline.radius
+        offsetY: 1
+        spread: 2
+        strength: 0.6
+    }
+
+    // The fill's gradient spans the pill's own 22, not the outline's 24.
     Rectangle {
         id: pill
-        x: -1
-        y: -1
-        width: metrics.badgeWidth + 2
-        height: 24
-        radius: 12
-        border.color: "#FFFFFF"
-        border.width: 2
+        objectName: "pill"
+        width: metrics.badgeWidth
+        height: 22
+        radius: 11
         gradient: Gradient {
             GradientStop { position: 0; color: root.fillColorTop }
             GradientStop { position: 1; color: root.fillColorBottom }
         }
     }
 
-    SoftShadow {
-        anchors.fill: pill
-        radius: pill.radius
-        offsetY: 1
-        spread: 2
-        strength: 0.3
+    // The outline is centred on the pill's edge, 1 beyond it all round.
+    Rectangle {
+        id: outline
+        x: -1
+        y: -1
+        width: pill.width + 2
+        height: pill.height + 2
+        radius: 12
+        color: "transparent"
+        border.color: "#FFFFFF"
+        border.width: 2
     }
 
     Text {

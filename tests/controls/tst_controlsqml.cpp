@@ -291,6 +291,10 @@ private slots:
         QVERIFY(width >= 22);
         QCOMPARE(badge->width(), width + 2.0);
         QCOMPARE(badge->position(), QPointF(40, 30));
+        // The filled shape starts at the owner's corner; only the outline reaches beyond.
+        QQuickItem *pill = find(w.get(), "pill");
+        QVERIFY(pill);
+        QCOMPARE(QRectF(pill->position(), pill->size()), QRectF(0, 0, width, 22));
     }
 
     // Each press raises its duration again; a disabled cancel raises nothing.
