@@ -294,10 +294,27 @@ private slots:
         QTest::mouseClick(app->window, Qt::LeftButton, {}, at(checkbox, 10, checkbox->height() / 2));
         QTRY_VERIFY(!login->property("remember").toBool());
         QVERIFY(!checkbox->property("checked").toBool());
+        // The box still follows the logic after toggling itself.
+        QTest::mouseClick(app->window, Qt::LeftButton, {}, at(remember, remember->width() - 10, remember->height() / 2));
+        QTRY_VERIFY(login->property("remember").toBool());
+        QVERIFY(checkbox->property("checked").toBool());
 
         QTest::mousePress(app->window, Qt::LeftButton, {}, at(terms, terms->width() / 2, terms->height() / 2));
         QTRY_VERIFY(isScreen(app->current(), QStringLiteral("TermsView")));
         QTest::mouseRelease(app->window, Qt::LeftButton, {}, at(terms, terms->width() / 2, terms->height() / 2));
+
+        // A second press while the first screen slides in pushes nothing more.
+        QTRY_VERIFY(app->idle());
+        QMetaObject::invokeMethod(app->logicOf(QStringLiteral("TermsView")), "close_clickHandler");
+        QTRY_VERIFY(app->idle());
+        QVERIFY(isScreen(app->current(), QStringLiteral("LoginView")));
+        QMetaObject::invokeMethod(login, "feedback_clickHandler");
+        QMetaObject::invokeMethod(login, "terms_clickHandler");
+        QTRY_VERIFY(app->idle());
+        QTest::qWait(100);
+        QTRY_VERIFY(app->idle());
+        QCOMPARE(app->navigator()->property("depth").toInt(), 2);
+        QVERIFY(isScreen(app->current(), QStringLiteral("FeedbackView")));
     }
 
     void smallPhone()

@@ -34,10 +34,12 @@ Item {
         }
     }
 
-    // A push asked for during a transition waits for it to end.
+    // A push asked for during a transition waits for it to end; one asked
+    // for while another screen is coming in on top (a second press on a
+    // link) is dropped, so a screen is never pushed twice.
     function whenIdle(action) {
         const nav = view.StackView.view
-        if (!nav)
+        if (!nav || nav.currentItem !== view)
             return
         if (!nav.busy) {
             action(nav)
@@ -47,7 +49,8 @@ Item {
             if (nav.busy)
                 return
             nav.busyChanged.disconnect(once)
-            action(nav)
+            if (nav.currentItem === view)
+                action(nav)
         }
         nav.busyChanged.connect(once)
     }
