@@ -1,5 +1,7 @@
 #include "components/ModeBarLogic.h"
 
+#include <QPointer>
+
 void ModeBarLogic::setSelectedIndex(int index)
 {
     if (index == m_selectedIndex)
@@ -24,7 +26,11 @@ void ModeBarLogic::pick(int index)
     // Listeners may hand the event on; it lives until the next turn of the loop.
     auto *event = new IndexChangeEvent(QStringLiteral("changing"), m_selectedIndex, index, this);
     QQmlEngine::setObjectOwnership(event, QQmlEngine::CppOwnership);
+    // A listener may close the callout and destroy the picker, and the event with it.
+    const QPointer<ModeBarLogic> alive(this);
     emit changing(event);
+    if (!alive)
+        return;
     const bool prevented = event->isDefaultPrevented();
     event->deleteLater();
     if (!prevented)

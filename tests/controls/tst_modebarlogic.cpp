@@ -1,5 +1,6 @@
 #include "components/ModeBarLogic.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -44,6 +45,23 @@ private slots:
             QCOMPARE(oldIndex, 1);
         QCOMPARE(bar.selectedIndex(), selected);
         QCOMPARE(moved.size(), selected == 1 ? 1 : 2);
+    }
+
+    // The control screen closes its callout in the handler; that may destroy the picker.
+    void listenerDestroysThePicker()
+    {
+        auto *bar = new ModeBarLogic;
+        bar->setCount(4);
+        bar->setSelectedIndex(1);
+        int newIndex = -1;
+        connect(bar, &ModeBarLogic::changing, this, [&](IndexChangeEvent *e) {
+            newIndex = e->newIndex();
+            delete bar;
+        });
+        QPointer<ModeBarLogic> watch(bar);
+        bar->pick(2);
+        QVERIFY(!watch);
+        QCOMPARE(newIndex, 2);
     }
 };
 
