@@ -10,6 +10,9 @@ TermsViewLogic::TermsViewLogic(QObject *parent)
 
 QString TermsViewLogic::packagedPath()
 {
+    // Packaged inside the executable's resources rather than beside it in
+    // the installation folder: the same on every platform, and it cannot go
+    // missing or be swapped for other markup on disk.
     return QStringLiteral(":/com/norlet/other/Terms.html");
 }
 
