@@ -7,8 +7,6 @@
 #include "utils/EventChannel.h"
 #include "utils/types/Convert.h"
 
-#include <QJsonDocument>
-#include <QJsonParseError>
 
 #include <cmath>
 #include <functional>
@@ -199,17 +197,12 @@ void fail(Op op)
 
 void handleAnswer(Op op, const QString &body)
 {
-    if (body.isEmpty()) {
+    const auto parsed = Convert::parseAnswer(body);
+    if (!parsed) {
         fail(op);
         return;
     }
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(body.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        fail(op);
-        return;
-    }
-    const QJsonObject answer = doc.object();
+    const QJsonObject &answer = *parsed;
     if (!Convert::countsAsTrue(answer.value(QStringLiteral("result")))) {
         fail(op);
         return;

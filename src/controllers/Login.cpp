@@ -10,8 +10,6 @@
 #include "utils/types/Convert.h"
 
 #include <QCryptographicHash>
-#include <QJsonDocument>
-#include <QJsonParseError>
 
 #include <memory>
 #include <optional>
@@ -74,19 +72,6 @@ void fire(const char *name)
     Login::events()->fire(QString::fromLatin1(name));
 }
 
-// The answer as a JSON object; none when it is empty or not JSON. A top-level
-// list is JSON without any of the fields the handlers read.
-std::optional<QJsonObject> parseAnswer(const QString &text)
-{
-    if (text.isEmpty())
-        return std::nullopt;
-    QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &err);
-    if (err.error != QJsonParseError::NoError)
-        return std::nullopt;
-    return doc.isObject() ? doc.object() : QJsonObject();
-}
-
 // A text field of the answer; absent or null stays without value.
 QString textOf(const QJsonValue &value)
 {
@@ -109,7 +94,7 @@ std::optional<QString> reasonOf(const QJsonObject &answer)
 
 void responderResult(const QString &text)
 {
-    const auto answer = parseAnswer(text);
+    const auto answer = Convert::parseAnswer(text);
     if (!answer) {
         fire("fault");
         return;
@@ -182,7 +167,7 @@ void accountFault(const QString &message)
 
 void responderAccountResult(const QString &text)
 {
-    const auto answer = parseAnswer(text);
+    const auto answer = Convert::parseAnswer(text);
     if (!answer) {
         accountFault(TextTessalyError);
         return;
@@ -198,7 +183,7 @@ void responderAccountResult(const QString &text)
 
 void responderUserAccountResult(const QString &text)
 {
-    const auto answer = parseAnswer(text);
+    const auto answer = Convert::parseAnswer(text);
     if (!answer) {
         accountFault(TextTessalyError);
         return;
@@ -223,7 +208,7 @@ void verifyFault(const QString &message)
 
 void responderAccountVerifyResult(const QString &text)
 {
-    const auto answer = parseAnswer(text);
+    const auto answer = Convert::parseAnswer(text);
     if (!answer) {
         verifyFault(TextVerifyTessalyError);
         return;
@@ -514,11 +499,7 @@ void Login::injectAnswerForTest(const QString &operation, const QString &body)
             responderCountriesFault();
         } else {
             // Decoded the way the web client decodes its answers.
-            QJsonParseError err{};
-            const QJsonDocument doc = QJsonDocument::fromJson(body.toUtf8(), &err);
-            QJsonValue decoded(QJsonValue::Undefined);
-            if (err.error == QJsonParseError::NoError)
-                decoded = doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array());
+            const QJsonValue decoded = PendingCall::decodeJson(body.toUtf8());
             responderCountriesResult(decoded);
         }
     } else if (op == QLatin1String("account")) {

@@ -44,16 +44,21 @@ void PendingCall::onReplyFinished()
     } else {
         const QByteArray raw = reply->readAll();
         m_body = QString::fromUtf8(raw);
-        if (m_decoding == Decoding::Json) {
-            QJsonParseError err{};
-            const QJsonDocument doc = QJsonDocument::fromJson(raw, &err);
-            if (err.error == QJsonParseError::NoError)
-                m_decoded = doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array());
-        }
+        if (m_decoding == Decoding::Json)
+            m_decoded = decodeJson(raw);
     }
     m_reply = nullptr;
     reply->deleteLater();
     emit finished(this);
+}
+
+QJsonValue PendingCall::decodeJson(const QByteArray &raw)
+{
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(raw, &err);
+    if (err.error != QJsonParseError::NoError)
+        return QJsonValue(QJsonValue::Undefined);
+    return doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array());
 }
 
 CallResponder::CallResponder(Handler onResult, Handler onFault)

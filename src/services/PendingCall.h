@@ -26,6 +26,10 @@ public:
     QJsonValue decoded() const { return m_decoded; }
     QString faultText() const { return m_faultText; }
 
+    // A web answer decoded as the web client hands it over; undefined when
+    // it is not JSON.
+    static QJsonValue decodeJson(const QByteArray &raw);
+
     // Stops the request without reporting anything.
     void abandon();
 

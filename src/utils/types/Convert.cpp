@@ -1,9 +1,22 @@
 #include "utils/types/Convert.h"
 
+#include <QJsonDocument>
+#include <QJsonParseError>
 #include <QLocale>
 
 #include <cmath>
 #include <limits>
+
+std::optional<QJsonObject> Convert::parseAnswer(const QString &text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &err);
+    if (err.error != QJsonParseError::NoError)
+        return std::nullopt;
+    return doc.isObject() ? doc.object() : QJsonObject();
+}
 
 bool Convert::countsAsTrue(const QJsonValue &value)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 
@@ -17,6 +18,9 @@ public:
     template <typename T>
     static T clone(const T &value) { return value; }
 
+    // An answer of the mobile endpoint as a JSON object; none when it is empty
+    // or not JSON. A top-level list is JSON without any of the fields read.
+    static std::optional<QJsonObject> parseAnswer(const QString &text);
     // Present and not false, 0, an empty text or null.
     static bool countsAsTrue(const QJsonValue &value);
     // Loose comparison with 1: the number 1, true, or a text that reads as 1.
