@@ -37,6 +37,8 @@ Popup {
     parent: T.Overlay.overlay
     x: 0
     y: 0
+    // Follows the window instead of keeping the size of its first opening, so a
+    // resized desktop window never leaves the dialog off-centre.
     width: parent ? parent.width : 300
     height: parent ? parent.height : 400
     padding: 0

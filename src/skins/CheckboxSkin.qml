@@ -4,7 +4,8 @@ import Norlet.Controls
 
 // The check box: a framed box with the check mark, and the control's own text.
 //   CheckboxSkin { text: qsTr("Remember me"); checked: true; onToggled: ... }
-// The mark shows whenever the box is checked. Pressed: inner border 0x0B0B0B, stroke 0x252525.
+// The mark shows whenever the box is checked, also hovered or disabled, so a
+// ticked box never looks unticked. Pressed: inner border 0x0B0B0B, stroke 0x252525.
 CheckBox {
     id: control
     spacing: 10

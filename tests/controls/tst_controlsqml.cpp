@@ -430,19 +430,25 @@ private slots:
         QTest::addColumn<bool>("checked");
         QTest::addColumn<bool>("down");
         QTest::addColumn<bool>("mark");
-        QTest::newRow("up") << false << false << false;
-        QTest::newRow("up, checked") << true << false << true;
-        QTest::newRow("down") << false << true << false;
-        QTest::newRow("down, checked") << true << true << true;
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("up") << false << false << false << true;
+        QTest::newRow("up, checked") << true << false << true << true;
+        QTest::newRow("down") << false << true << false << true;
+        QTest::newRow("down, checked") << true << true << true << true;
+        // A ticked box keeps its tick when disabled; an unticked one stays empty.
+        QTest::newRow("disabled, checked") << true << false << true << false;
+        QTest::newRow("disabled") << false << false << false << false;
     }
     void checkbox()
     {
         QFETCH(bool, checked);
         QFETCH(bool, down);
         QFETCH(bool, mark);
+        QFETCH(bool, enabled);
         std::unique_ptr<QQuickWindow> w(makeWindow(
             "CheckboxSkin { x: 10; y: 10; text: 'Remember me'; checked: " + QByteArray(checked ? "true" : "false")
-            + "; down: " + QByteArray(down ? "true" : "false") + " }"));
+            + "; down: " + QByteArray(down ? "true" : "false") + "; enabled: " + QByteArray(enabled ? "true" : "false")
+            + " }"));
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QQuickItem *r1 = find(w.get(), "r1");
