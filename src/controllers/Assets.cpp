@@ -1,6 +1,7 @@
 #include "controllers/Assets.h"
 
 namespace {
+// The code comes from the service: only a plain name may become part of a path.
 bool isPictureCode(const QString &code)
 {
     if (code.isEmpty())
