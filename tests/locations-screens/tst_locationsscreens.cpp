@@ -333,6 +333,25 @@ private slots:
         render(*s, QStringLiteral("smallphone-shared"));
     }
 
+    // A short tablet keeps the full pager, and the last update moves up into
+    // its bottom edge.
+    void shortTabletLooks()
+    {
+        auto s = start(QStringLiteral("1024x600@170:Norlet Tablet:QNX 2.1"), QSize(964, 565));
+        QVERIFY(s);
+        QVERIFY(signIn());
+        open(*s, QStringLiteral("Tablet"));
+        QTRY_COMPARE(s->item(QStringLiteral("equipmentList"))->property("count").toInt(), 4);
+        QCOMPARE(s->logic()->pagerHeight(), 190.0);
+        QCOMPARE(s->logic()->lastUpdateTop(), 175.0);
+        QQuickItem *label = s->item(QStringLiteral("lastUpdateLabel"));
+        QQuickItem *pager = s->item(QStringLiteral("pagerArea"));
+        const QRectF onScreen = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+        const QRectF pagerRect = pager->mapRectToScene(QRectF(0, 0, pager->width(), pager->height()));
+        render(*s, QStringLiteral("tablet-short"));
+        QVERIFY2(pagerRect.contains(onScreen), "the last update sits on the pager's blue");
+    }
+
     void tabletLooks()
     {
         auto s = start(QStringLiteral("tablet"), QSize(1024, 768));

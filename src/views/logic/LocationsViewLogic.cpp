@@ -311,7 +311,10 @@ LocationsViewLogic::TabletSizing LocationsViewLogic::tabletSizing(const DeviceFa
     s.listTop = s.pagerHeight + 35;
     const double heightUnits = facts.dpi > 0 ? facts.resolution.height() * 160.0 / facts.dpi
                                              : facts.resolution.height();
-    s.lastUpdateTop = heightUnits < 600 ? 175 : -1;
+    // Top 175 is the pager's bottom edge only on a pager of (nearly) full
+    // height; a scaled-down pager ends above it, and the two would sit over
+    // the list, so there they stay in the band.
+    s.lastUpdateTop = heightUnits < 600 && s.pagerHeight > 175 ? 175 : -1;
     return s;
 }
 

@@ -122,7 +122,8 @@ public:
     double lastUpdateTop() const { return m_sizing.lastUpdateTop; }
 
     // Tablet top area for a device: k = screen height in inches / 7, never
-    // above 1 (nor on QNX); lastUpdateTop is -1 where the layout keeps its own.
+    // above 1 (nor on QNX); lastUpdateTop is -1 where the last update stays
+    // in the band under the pager.
     struct TabletSizing
     {
         double k = 1;

@@ -75,7 +75,9 @@ Item {
     Row {
         id: details
         visible: logic.weatherVisible
-        x: 470
+        // beside the forecast, so a narrower screen never overlaps the two
+        anchors.right: forecast.left
+        anchors.rightMargin: 40
         anchors.verticalCenter: parent.verticalCenter
         spacing: 28
         Column {

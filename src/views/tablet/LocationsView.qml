@@ -117,6 +117,7 @@ Item {
     // ---- the pager of locations with its arrows and dots
     Rectangle {
         id: pagerArea
+        objectName: "pagerArea"
         y: actionBar.height
         width: parent.width
         height: view.pagerHeight + 5
@@ -172,7 +173,7 @@ Item {
             objectName: "dots"
             visible: logic.dotsVisible
             anchors.horizontalCenter: parent.horizontalCenter
-            y: logic.dotsTop - 8
+            y: logic.dotsTop
             count: logic.dotsCount
             current: logic.dotsCurrent
             dotColor: "#FFFFFF"
@@ -193,10 +194,10 @@ Item {
         id: statusContent
         z: 1
         // On a short screen the two move up into the pager's bottom edge.
-        y: actionBar.height + (logic.lastUpdateTop >= 0 ? logic.lastUpdateTop - 4 : logic.bandTop)
-        width: parent.width
-        height: 30
         readonly property bool onPager: logic.lastUpdateTop >= 0
+        y: actionBar.height + (onPager ? logic.lastUpdateTop : logic.bandTop)
+        width: parent.width
+        height: onPager ? pagerArea.height - logic.lastUpdateTop : 30
         Text {
             id: lastUpdateLabel
             objectName: "lastUpdateLabel"
