@@ -52,6 +52,9 @@ private slots:
         QVERIFY(renderer.isValid());
         QCOMPARE(renderer.viewBoxF().topLeft(), QPointF(0, 0));
         QCOMPARE(renderer.viewBoxF().size(), viewBox);
+        // Placed without a size, a picture takes its view box's size (in whole
+        // units: the renderer drops the fraction).
+        QCOMPARE(renderer.defaultSize(), QSize(int(viewBox.width()), int(viewBox.height())));
     }
 
     void equipmentPictures_data()
@@ -72,6 +75,7 @@ private slots:
         QSvgRenderer renderer(asset(url.mid(prefix.size())));
         QVERIFY2(renderer.isValid(), qPrintable(url));
         QCOMPARE(renderer.viewBoxF(), QRectF(0, 0, 300, 300));
+        QCOMPARE(renderer.defaultSize(), QSize(300, 300));
     }
 
     void weatherPictures_data()
