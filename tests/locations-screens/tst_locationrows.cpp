@@ -58,20 +58,26 @@ private slots:
     void locationItem_data()
     {
         QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("name2");
         QTest::newRow("shared") << QByteArray(R"({"name":"Cabin","owner":"grandma@example","local":false})")
-                                << "Owner: grandma@example";
-        QTest::newRow("own") << QByteArray(R"({"name":"Home","owner":"me@example","local":true})") << "";
-        QTest::newRow("local 0 is shared") << QByteArray(R"({"name":"Cabin","owner":"me","local":0})") << "Owner: me";
-        QTest::newRow("local 1 is own") << QByteArray(R"({"name":"Home","owner":"me","local":1})") << "";
-        QTest::newRow("local text is own") << QByteArray(R"({"name":"Home","owner":"me","local":"no"})") << "";
-        QTest::newRow("no local field") << QByteArray(R"({"name":"Home","owner":"me@example"})") << "";
+                                << "Cabin" << "Owner: grandma@example";
+        QTest::newRow("own") << QByteArray(R"({"name":"Home","owner":"me@example","local":true})") << "Home" << "";
+        QTest::newRow("local 0 is shared") << QByteArray(R"({"name":"Cabin","owner":"me","local":0})") << "Cabin"
+                                           << "Owner: me";
+        QTest::newRow("local 1 is own") << QByteArray(R"({"name":"Home","owner":"me","local":1})") << "Home" << "";
+        QTest::newRow("local text is own") << QByteArray(R"({"name":"Home","owner":"me","local":"no"})") << "Home"
+                                           << "";
+        QTest::newRow("no local field") << QByteArray(R"({"name":"Home","owner":"me@example"})") << "Home" << "";
+        QTest::newRow("a number for a name") << QByteArray(R"({"name":1207,"local":false,"owner":"ann"})") << "1207"
+                                             << "Owner: ann";
     }
     void locationItem()
     {
         QFETCH(QByteArray, record);
         const auto item = LocationListItem::fromLocation(QJsonDocument::fromJson(record).object(), 4);
         QCOMPARE(item.id, 4);
+        QTEST(item.name, "name");
         QTEST(item.name2, "name2");
     }
 };

@@ -451,10 +451,11 @@ private slots:
         QTest::newRow("inside a name does not match") << "house" << QList<int>{};
         QTest::newRow("owner's name") << "grandma" << QList<int>{3};
         QTest::newRow("owner of a plain location") << "pat" << QList<int>{4};
-        QTest::newRow("empty lists all") << "" << QList<int>{0, 1, 2, 3, 4, 5, 6};
+        QTest::newRow("empty lists all") << "" << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
         QTest::newRow("untrimmed query") << " ho" << QList<int>{};
         QTest::newRow("leading blank in a name") << " b" << QList<int>{5};
         QTest::newRow("no name: owner only") << "x" << QList<int>{6};
+        QTest::newRow("a number for a name") << "12" << QList<int>{7};
     }
     void searchMatches()
     {
@@ -465,6 +466,7 @@ private slots:
         list.append(location("Hotel", 1, "pat@example"));
         list.append(location(" Boathouse"));
         list.append(QJsonObject{{"owner", "xavier@example"}});
+        list.append(QJsonObject{{"name", 1207}});
         QList<int> got;
         for (const auto &item : LocationSearch::search(list, query))
             got.append(item.id);

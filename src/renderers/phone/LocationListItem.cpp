@@ -1,5 +1,7 @@
 #include "renderers/phone/LocationListItem.h"
 
+#include "utils/types/Convert.h"
+
 bool LocationListItem::isShared(const QJsonObject &location)
 {
     // The service marks a shared location with false, and some accounts with 0.
@@ -13,9 +15,9 @@ LocationListItem LocationListItem::fromLocation(const QJsonObject &location, int
 {
     LocationListItem item;
     item.id = position;
-    item.name = location.value(QLatin1String("name")).toString();
+    item.name = Convert::valueText(location.value(QLatin1String("name")));
     if (isShared(location))
-        item.name2 = QStringLiteral("Owner: ") + location.value(QLatin1String("owner")).toString();
+        item.name2 = QStringLiteral("Owner: ") + Convert::valueText(location.value(QLatin1String("owner")));
     return item;
 }
 

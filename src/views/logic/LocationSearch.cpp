@@ -1,15 +1,17 @@
 #include "views/logic/LocationSearch.h"
 
+#include "utils/types/Convert.h"
+
 bool LocationSearch::matches(const QJsonObject &location, const QString &lowerQuery)
 {
     if (lowerQuery.isEmpty())
         return true;
-    const QJsonValue name = location.value(QLatin1String("name"));
-    if (name.isString() && name.toString().toLower().startsWith(lowerQuery))
+    // Read as the page and the title show them, so what is shown is what is found.
+    const QString name = Convert::valueText(location.value(QLatin1String("name")));
+    if (name.toLower().startsWith(lowerQuery))
         return true;
-    const QJsonValue owner = location.value(QLatin1String("owner"));
-    return owner.isString() && !owner.toString().isEmpty()
-        && owner.toString().toLower().startsWith(lowerQuery);
+    const QString owner = Convert::valueText(location.value(QLatin1String("owner")));
+    return !owner.isEmpty() && owner.toLower().startsWith(lowerQuery);
 }
 
 QList<LocationListItem> LocationSearch::search(const QJsonArray &locations, const QString &query)
