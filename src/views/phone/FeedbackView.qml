@@ -98,14 +98,16 @@ Item {
                         Repeater {
                             model: 5
                             AbstractButton {
+                                id: star
                                 objectName: "star" + (index + 1)
-                                width: 42
-                                height: 42
+                                // Five fit inside the panel on the smallest phones too.
+                                width: Math.min(42, Math.floor((ratingColumn.width - 4 * starsGroup.spacing) / 5))
+                                height: width
                                 Accessible.name: index === 0 ? qsTr("1 star") : qsTr("%1 stars").arg(index + 1)
                                 onClicked: logic.setStar(index)
                                 contentItem: Image {
                                     source: "qrc:/com/norlet/images/star.svg"
-                                    sourceSize: Qt.size(38, 38)
+                                    sourceSize: Qt.size(star.width - 4, star.width - 4)
                                     fillMode: Image.Pad
                                     opacity: index < logic.litStars ? 1 : 0.2
                                     Behavior on opacity { NumberAnimation { duration: 120 } }
