@@ -413,6 +413,33 @@ private slots:
         QVERIFY(up.pixelColor(probe).name() != pressedFill);
     }
 
+    // The Options dialog's two tiles fade their background when pressed.
+    void tileSkinPressed_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::addColumn<QString>("part");
+        QTest::newRow("account") << "AlertButtonAccountSkin" << "accountButton";
+        QTest::newRow("sign out") << "AlertButtonLogoutSkin" << "logoutButton";
+    }
+    void tileSkinPressed()
+    {
+        QFETCH(QString, skin);
+        QFETCH(QString, part);
+        std::unique_ptr<QQuickWindow> w(makeWindow(
+            (skin + " { objectName: 's'; text: 'Caption' }").toLatin1()));
+        QVERIFY(w);
+        QQuickItem *button = find(w.get(), "s");
+        QQuickItem *tile = find(w.get(), part.toLatin1().constData());
+        QVERIFY(button && tile);
+        auto alphaPercent = [&] { return qRound(tile->property("color").value<QColor>().alphaF() * 100); };
+        QCOMPARE(alphaPercent(), 100);
+        button->setProperty("down", true);
+        QCOMPARE(alphaPercent(), 30);
+        button->setProperty("down", false);
+        button->setProperty("enabled", false);
+        QCOMPARE(alphaPercent(), 100); // disabled looks like up
+    }
+
     void framedPressedLook()
     {
         std::unique_ptr<QQuickWindow> w(makeWindow(
