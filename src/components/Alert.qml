@@ -85,23 +85,9 @@ Popup {
         Accessible.name: text
     }
 
-    contentItem: FocusScope {
-        focus: true
+    contentItem: BackKeyScope {
         Accessible.role: Accessible.Dialog
         Accessible.name: root.title
-
-        // While the dialog holds the focus, Back still reaches BackKey.
-        Keys.onPressed: (event) => {
-            if (event.key === Qt.Key_Back || event.key === Qt.Key_Escape) {
-                event.accepted = true
-                if (!event.isAutoRepeat)
-                    BackKey.press()
-            }
-        }
-        Keys.onReleased: (event) => {
-            if (event.key === Qt.Key_Back || event.key === Qt.Key_Escape)
-                event.accepted = true
-        }
 
         SoftShadow {
             anchors.fill: box

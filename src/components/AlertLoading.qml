@@ -37,23 +37,9 @@ Popup {
     // A dialog without buttons keeps consuming Back while open; its cancel is ignored.
     AlertLogic { id: backSwallower }
 
-    contentItem: FocusScope {
-        focus: true
+    contentItem: BackKeyScope {
         Accessible.role: Accessible.Dialog
         Accessible.name: root.message
-
-        // While the pop-up holds the focus, Back still reaches BackKey.
-        Keys.onPressed: (event) => {
-            if (event.key === Qt.Key_Back || event.key === Qt.Key_Escape) {
-                event.accepted = true
-                if (!event.isAutoRepeat)
-                    BackKey.press()
-            }
-        }
-        Keys.onReleased: (event) => {
-            if (event.key === Qt.Key_Back || event.key === Qt.Key_Escape)
-                event.accepted = true
-        }
 
         Rectangle {
             id: hud
