@@ -55,11 +55,13 @@ Flickable {
             value: content.account.username || "--"
         }
         Line {
+            readonly property int thermostats: content.account.equipmentCount || 0
+            readonly property int locations: content.account.locationCount || 0
+            readonly property int alerts: content.account.alertCount || 0
             caption: qsTr("THERMOSTATS")
-            value: qsTr("%1 in %2 locations, %3 alerts")
-                   .arg(content.account.equipmentCount || 0)
-                   .arg(content.account.locationCount || 0)
-                   .arg(content.account.alertCount || 0)
+            value: (locations === 1 ? qsTr("%1 in 1 location").arg(thermostats)
+                                    : qsTr("%1 in %2 locations").arg(thermostats).arg(locations))
+                   + ", " + (alerts === 1 ? qsTr("1 alert") : qsTr("%1 alerts").arg(alerts))
         }
         Line {
             caption: qsTr("VERSION")

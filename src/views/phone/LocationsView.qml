@@ -70,8 +70,12 @@ Item {
         Text {
             id: titleLabel
             objectName: "titleLabel"
-            anchors.centerIn: parent
-            width: parent.width - 2 * 96
+            // Centred while it fits beside the buttons; on a narrow bar it
+            // moves left, into the free side, before it is cut short.
+            readonly property real room: parent.width - actionButtons.width - 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, room - 8)
+            x: Math.max(8, Math.min((parent.width - width) / 2, room - width))
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: logic.title
@@ -84,6 +88,7 @@ Item {
             Accessible.name: text
         }
         Row {
+            id: actionButtons
             anchors.right: parent.right
             anchors.rightMargin: 4
             height: parent.height
