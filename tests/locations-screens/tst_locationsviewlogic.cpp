@@ -178,6 +178,23 @@ private slots:
         QVERIFY(logic->refreshing());
     }
 
+    // A screen shown while the application is in the background (a sign-in
+    // that ends there) polls nothing until the application returns.
+    void shownInTheBackground()
+    {
+        AppLifecycle::instance()->setActive(false);
+        show(named({"Home", "Cabin"}));
+        clock->advance(60000);
+        QCOMPARE(requests, 0);
+        QVERIFY(!logic->refreshTimerActive());
+        const int handed = logic->pagerDataHandedCount();
+        AppLifecycle::instance()->setActive(true);
+        QCOMPARE(requests, 1);
+        answer(named({"Home", "Cabin"}));
+        QVERIFY(logic->refreshTimerActive());
+        QVERIFY(logic->pagerDataHandedCount() > handed);
+    }
+
     void overlayAndRetry()
     {
         // An account without locations shows only the overlay.

@@ -2,6 +2,7 @@
 
 #include "controllers/Locations.h"
 #include "controllers/Login.h"
+#include "utils/AppLifecycle.h"
 #include "utils/Clock.h"
 #include "utils/DeviceProfile.h"
 #include "utils/EventChannel.h"
@@ -102,12 +103,21 @@ bool LocationsViewLogic::refreshTimerActive() const
 
 void LocationsViewLogic::onActivated()
 {
+    // Shown while the application is in the background (a sign-in that ends
+    // there): the loop waits for the application's return, or it would poll
+    // the cloud from the background.
+    if (!AppLifecycle::instance()->isActive()) {
+        m_activationWaits = true;
+        m_isActive = false;
+        return;
+    }
     m_isActive = true;
     onActivateApp(Cause::None);
 }
 
 void LocationsViewLogic::onDeactivated()
 {
+    m_activationWaits = false;
     m_isActive = false;
     // No row stays marked, so the same row can be tapped again after a return.
     setShown(m_listSelection, -1);
@@ -116,7 +126,9 @@ void LocationsViewLogic::onDeactivated()
 
 void LocationsViewLogic::onApplicationActivated()
 {
-    onActivateApp(Cause::Other);
+    const bool screenActivation = m_activationWaits;
+    m_activationWaits = false;
+    onActivateApp(screenActivation ? Cause::None : Cause::Other);
 }
 
 void LocationsViewLogic::onApplicationDeactivated()

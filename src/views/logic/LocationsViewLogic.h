@@ -221,6 +221,7 @@ private:
     quint64 m_generation = 0;
     int m_drawnLocation = -1;
     bool m_isActive = false;
+    bool m_activationWaits = false; // shown in the background: checked on return
     bool m_pushPending = false;
 
     bool m_overlay = false;
