@@ -61,11 +61,12 @@ Popup {
         contentArea: dialogContent
         onAccept: root.accept()
         onCancel: root.cancel()
-        // An owner's content keeps its own size and sits centred in the body.
+        // An owner's content keeps its own size and sits centred in the body,
+        // also when it is a little wider than the body on a small screen.
         onContentChanged: {
             const c = content
             if (c && c !== label)
-                c.x = Qt.binding(() => Math.max(0, (dialogContent.width - c.width) / 2))
+                c.x = Qt.binding(() => (dialogContent.width - c.width) / 2)
         }
     }
 
@@ -112,9 +113,10 @@ Popup {
             Column {
                 id: column
                 objectName: "dialogWrapper"
-                x: 20
+                // Content wider than the panel allows takes from the side margins.
+                x: Math.max(4, Math.min(20, (box.width - box.contentWidth) / 2))
                 y: 20
-                width: box.width - 40
+                width: box.width - 2 * x
                 spacing: 14
 
                 Text {

@@ -23,11 +23,12 @@ class TestControlsQml : public QObject
     QQmlEngine *m_engine = nullptr;
     QPointingDevice *m_touch = nullptr;
 
-    QQuickWindow *makeWindow(const QByteArray &body)
+    QQuickWindow *makeWindow(const QByteArray &body, QSize size = {320, 480})
     {
         QQmlComponent c(m_engine);
         c.setData("import QtQuick\nimport QtQuick.Controls.Basic\nimport Norlet.Controls\n"
-                  "Window { width: 320; height: 480; visible: true\n" + body + "\n}",
+                  "Window { width: " + QByteArray::number(size.width()) + "; height: "
+                      + QByteArray::number(size.height()) + "; visible: true\n" + body + "\n}",
                   QUrl("qrc:/test/Scene.qml"));
         auto *w = qobject_cast<QQuickWindow *>(c.create());
         if (!w)
@@ -105,6 +106,40 @@ private slots:
         QMetaObject::invokeMethod(alert, "open");
         QVERIFY(BackKey::instance()->press());
         QCOMPARE(w->property("cancels").toInt(), 2);
+    }
+
+    // An owner's content sits centred inside the panel, also on a small phone
+    // where it is wider than the panel's usual body.
+    void alertContentFits_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("contentWidth");
+        QTest::newRow("phone, narrow") << QSize(320, 480) << 200;
+        QTest::newRow("phone, wide") << QSize(320, 480) << 280;
+        QTest::newRow("small phone, wide") << QSize(284, 427) << 260;
+        QTest::newRow("tablet, wide") << QSize(1024, 768) << 460;
+    }
+    void alertContentFits()
+    {
+        QFETCH(QSize, window);
+        QFETCH(int, contentWidth);
+        std::unique_ptr<QQuickWindow> w(makeWindow(
+            "property alias alert: a; property alias form: f\n"
+            "Alert { id: a; buttons: ['Yes', 'No'] }\n"
+            "Item { id: f; visible: false; width: " + QByteArray::number(contentWidth) + "; height: 60 }", window));
+        QVERIFY(w);
+        auto *alert = w->property("alert").value<QObject *>();
+        auto *form = w->property("form").value<QQuickItem *>();
+        QMetaObject::invokeMethod(alert, "open");
+        alert->setProperty("content", QVariant::fromValue(form));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        auto *box = alert->property("box").value<QQuickItem *>();
+        const QRectF panel = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+        const QRectF body = form->mapRectToScene(QRectF(0, 0, form->width(), form->height()));
+        QVERIFY2(panel.contains(body), qPrintable(QStringLiteral("panel %1..%2, content %3..%4")
+                                                     .arg(panel.left()).arg(panel.right())
+                                                     .arg(body.left()).arg(body.right())));
+        QCOMPARE(body.left() - panel.left(), panel.right() - body.right());
     }
 
     // The overlay's buttons only report; the owner alone hides it.
