@@ -48,15 +48,18 @@ private slots:
             << QStringList{img.arg("clear"), "", ""} << QStringList{"75° 58°", "", ""};
         QTest::newRow("out 100 on a phone")
             << QByteArray(R"({"name":"A","weather":{"icon":"night","out":100,"cast":[]}})") << false << true
-            << img.arg("night") << "100°" << 30 << 50 << "Humidity is " << blank << blank;
+            << img.arg("night") << "100°" << 30 << 50 << "Humidity is --" << blank << blank;
         QTest::newRow("out 100 on a tablet, humidity alone")
             << QByteArray(R"({"name":"A","weather":{"icon":"night","out":100,"hum":"18%","cast":[]}})") << true
             << true << img.arg("night") << "100°" << 42 << 44 << "18%" << blank << blank;
+        QTest::newRow("no humidity on a tablet")
+            << QByteArray(R"({"name":"A","weather":{"icon":"fog","out":"--","hum":"","cast":[]}})") << true << true
+            << img.arg("fog") << "--" << 42 << 44 << "--" << blank << blank;
         QTest::newRow("no icon, bad codes and a day without one")
             << QByteArray(R"({"name":"A","weather":{"out":50,"cast":[{},
                 {"icon":"../x","name":"Mon","hi":3,"lo":1},{"name":"Tue","hi":5,"lo":2},
                 {"icon":"fog","name":"Wed","hi":4,"lo":2},{"icon":"wind","name":"Thu"}]}})")
-            << false << true << "" << "50°" << 42 << 44 << "Humidity is "
+            << false << true << "" << "50°" << 42 << 44 << "Humidity is --"
             << QStringList{"", "", img.arg("fog")} << QStringList{"3° 1°", "", "4° 2°"};
     }
     void weather()

@@ -106,7 +106,10 @@ void LocationPageLogic::onDataChange()
         }
         v.hiText = Convert::temperatureText(weather.value(QLatin1String("hi")));
         v.loText = Convert::temperatureText(weather.value(QLatin1String("lo")));
-        const QString hum = Convert::valueText(weather.value(QLatin1String("hum")));
+        // A missing humidity reads "--" like the missing temperatures.
+        QString hum = Convert::valueText(weather.value(QLatin1String("hum"))).trimmed();
+        if (hum.isEmpty())
+            hum = QStringLiteral("--");
         v.humidityText = m_tablet ? hum : QStringLiteral("Humidity is ") + hum;
 
         const QJsonArray cast = weather.value(QLatin1String("cast")).toArray();
