@@ -36,7 +36,9 @@ Item {
     readonly property color textColor: onDark ? selectedTextColor : Theme.textPrimary
     signal clicked()
 
-    // Laid out from the row's width; 20 taller than its contents need.
+    // Laid out from the row's width; 20 taller than its contents need. The
+    // temperature's own width comes off the text too, so a long name wraps
+    // before it runs under the reading.
     readonly property real innerHeight: height - marginTop - marginBottom
     readonly property real textWidth: Math.max(0, width - marginLeft - marginRight - iconSize - chevron.width
                                                   - 3 * gap - temperatureDisplay.width)
