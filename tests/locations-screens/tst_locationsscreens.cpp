@@ -19,6 +19,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -203,6 +204,46 @@ private slots:
         m_clock = std::make_unique<ManualClock>();
     }
     void cleanup() { m_clock.reset(); }
+
+    // Rows grow with their text: a long name wraps onto more lines, a shared
+    // location adds its owner line, and a thermostat's name wraps before it
+    // reaches the temperature.
+    void rowsGrowWithTheirText()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData(R"(
+import QtQuick
+import Norlet.Controls
+Item {
+    width: 320; height: 480
+    LocationItemRendererSearch { objectName: "short"; width: 320; label: "Home" }
+    LocationItemRendererSearch { objectName: "shared"; width: 320; label: "Home"; message: "Owner: ann" }
+    LocationItemRendererSearch {
+        objectName: "long"; width: 320
+        label: "The cabin by the lake that grandmother built in the summer of 1962"
+    }
+    LocationsItemRendererPhone { objectName: "thermostat"; width: 320; label: "Thermostat"; temperature: "72°" }
+    LocationsItemRendererPhone {
+        objectName: "longThermostat"; width: 320; temperature: "72°"
+        label: "The thermostat in the guest room upstairs"
+    }
+}
+)", QUrl());
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto height = [&](const char *name) {
+            return root->findChild<QQuickItem *>(QString::fromLatin1(name))->implicitHeight();
+        };
+        QVERIFY(height("shared") > height("short"));
+        QVERIFY(height("long") > height("shared"));
+        QVERIFY(height("longThermostat") > height("thermostat"));
+        auto *row = root->findChild<QQuickItem *>(QStringLiteral("longThermostat"));
+        auto *label = row->findChild<QQuickItem *>(QStringLiteral("labelDisplay"));
+        auto *temperature = row->findChild<QQuickItem *>(QStringLiteral("temperatureDisplay"));
+        QVERIFY(label->x() + label->width() <= temperature->x());
+    }
 
     void phoneRefreshOfflineRetry()
     {

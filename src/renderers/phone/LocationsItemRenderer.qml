@@ -83,6 +83,7 @@ Item {
 
     Text {
         id: labelDisplay
+        objectName: "labelDisplay"
         x: root.marginLeft + root.iconSize + root.gap
         y: Math.round(root.verticalAlign * (root.innerHeight - root.blockHeight)) + root.marginTop
         width: root.textWidth
