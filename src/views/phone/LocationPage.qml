@@ -98,8 +98,13 @@ Item {
         width: todayColumn.x - x - 4
         text: logic.nowText
         textFormat: Text.PlainText
-        wrapMode: Text.WordWrap
-        maximumLineCount: 2
+        // On a narrow page two lines would reach the forecast: one line
+        // there, in a smaller type when it must.
+        readonly property bool narrow: page.width < 320
+        wrapMode: narrow ? Text.NoWrap : Text.WordWrap
+        maximumLineCount: narrow ? 1 : 2
+        fontSizeMode: narrow ? Text.HorizontalFit : Text.FixedSize
+        minimumPixelSize: 10
         elide: Text.ElideRight
         lineHeight: 0.9
         font.family: Theme.fontFamily
