@@ -25,7 +25,7 @@ SwipeFilter {
     property Component itemRenderer
     property bool useVirtualLayout: false
     readonly property Item selectedItem: {
-        pages.version // pages made or dropped
+        pages.version // pages made, dropped or reordered
         const i = rules.selectedIndex
         return i >= 0 && i < pages.count ? pages.itemAt(i) : null
     }
@@ -57,17 +57,39 @@ SwipeFilter {
             model: rules.dataProvider
             delegate: root.itemRenderer
             property int version: 0
-            onItemRemoved: version++
+            onItemRemoved: place()
             onItemAdded: (index, item) => {
-                version++
-                item.x = Qt.binding(() => index * root.width)
                 item.y = 0
                 item.width = Qt.binding(() => root.width)
                 item.height = Qt.binding(() => root.height)
+                place()
+            }
+
+            // The count is announced only after a change's pages exist.
+            onCountChanged: place()
+
+            // A page inserted, removed or moved in the middle moves the pages after it.
+            function place() {
+                version++ // pages made, dropped or reordered
+                for (let i = 0; i < count; ++i) {
+                    if (itemAt(i))
+                        placeAt(itemAt(i), i)
+                }
+            }
+            function placeAt(item, i) {
+                item.x = Qt.binding(() => i * root.width)
                 // Pages out of view cost nothing to draw.
                 item.visible = Qt.binding(() => !root.useVirtualLayout
-                                          || Math.abs(index * root.width + rules.stripX) < root.width)
+                                          || Math.abs(i * root.width + rules.stripX) < root.width)
             }
+        }
+
+        // A move changes no count and adds no page; the pages are reordered
+        // once the model's other listeners have seen it.
+        Connections {
+            target: rules.dataProvider
+            ignoreUnknownSignals: true
+            function onRowsMoved() { Qt.callLater(pages.place) }
         }
     }
 }

@@ -278,6 +278,37 @@ private slots:
         QCOMPARE(pager->property("logic").value<QObject *>()->property("stripWidth").toReal(), 3 * 320.0);
     }
 
+    // Pages stand side by side in the model's order, also after a row is
+    // inserted or removed in the middle.
+    void pagerPagesInOrder_data()
+    {
+        QTest::addColumn<QByteArray>("edit");
+        QTest::addColumn<QString>("order");
+        QTest::newRow("as made") << QByteArray("") << "a b c";
+        QTest::newRow("inserted first") << QByteArray("m.insert(0, { name: 'z' })") << "z a b c";
+        QTest::newRow("removed in the middle") << QByteArray("m.remove(1)") << "a c";
+        QTest::newRow("moved") << QByteArray("m.move(2, 0, 1)") << "c a b";
+    }
+    void pagerPagesInOrder()
+    {
+        QFETCH(QByteArray, edit);
+        QFETCH(QString, order);
+        std::unique_ptr<QQuickWindow> w(makeWindow(
+            "function edit() { " + edit + " }\n"
+            "ListModel { id: m; ListElement { name: 'a' } ListElement { name: 'b' } ListElement { name: 'c' } }\n"
+            "HScrollPanel { objectName: 'pager'; anchors.fill: parent; dataProvider: m\n"
+            "  itemRenderer: Component { Item { required property string name; objectName: 'page-' + name } } }"));
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QMetaObject::invokeMethod(w.get(), "edit");
+        const QStringList names = order.split(' ');
+        for (int i = 0; i < names.size(); ++i) {
+            QQuickItem *page = find(w.get(), ("page-" + names.at(i)).toLatin1().constData());
+            QVERIFY2(page, qPrintable(names.at(i)));
+            QTRY_COMPARE(page->x(), i * 320.0);
+        }
+    }
+
     void pagerHiddenDuringDrag()
     {
         std::unique_ptr<QQuickWindow> w(makeWindow(
