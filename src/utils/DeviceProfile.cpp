@@ -38,9 +38,9 @@ QStringList DeviceProfile::presetNames()
     return names;
 }
 
-bool DeviceProfile::parse(const QString &spec, DeviceFacts *out)
+bool DeviceProfile::parse(const QString &text, DeviceFacts *out)
 {
-    const QString s = spec.trimmed();
+    const QString s = text.trimmed();
     for (const auto &p : presets()) {
         if (s.compare(QLatin1String(p.name), Qt::CaseInsensitive) == 0) {
             *out = p.facts;

@@ -20,7 +20,7 @@ class DeviceProfile
 public:
     // "phone", "iphone", "smallphone", "tablet", "ipad", or an explicit
     // "WIDTHxHEIGHT@DPI[:manufacturer[:os]]". Returns false for anything else.
-    static bool parse(const QString &spec, DeviceFacts *out);
+    static bool parse(const QString &text, DeviceFacts *out);
     static QStringList presetNames();
 
     // The facts in use; a desktop without a chosen profile is a phone.

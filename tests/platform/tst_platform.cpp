@@ -107,7 +107,7 @@ private slots:
 
     void profiles_data()
     {
-        QTest::addColumn<QString>("spec");
+        QTest::addColumn<QString>("profile");
         QTest::addColumn<bool>("valid");
         QTest::addColumn<QString>("deviceType");
         QTest::addColumn<bool>("fullscreen");
@@ -121,10 +121,10 @@ private slots:
     }
     void profiles()
     {
-        QFETCH(QString, spec);
+        QFETCH(QString, profile);
         QFETCH(bool, valid);
         DeviceFacts f;
-        QCOMPARE(DeviceProfile::parse(spec, &f), valid);
+        QCOMPARE(DeviceProfile::parse(profile, &f), valid);
         if (!valid)
             return;
         QFETCH(QString, deviceType);

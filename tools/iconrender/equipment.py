@@ -188,16 +188,16 @@ def with_paint(element, fill, stroke=None, width=None):
 
 
 def picture(line, state):
-    spec = LINES[line]()
+    shape = LINES[line]()
     back, mark_colour = STATES[state]
-    cx, cy = spec["centre"]
-    s = spec["scale"]
+    cx, cy = shape["centre"]
+    s = shape["scale"]
     mark = MARKS[state](mark_colour, back)
     return (
         '<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="300" height="300" viewBox="0 0 300 300">\n'
-        f'  {with_paint(spec["body"], BODY_FILL, BODY_STROKE, BODY_STROKE_WIDTH)}\n'
-        + (f'  {spec["extras"]}\n' if spec["extras"] else "")
-        + f'  {with_paint(spec["display"], back)}\n'
+        f'  {with_paint(shape["body"], BODY_FILL, BODY_STROKE, BODY_STROKE_WIDTH)}\n'
+        + (f'  {shape["extras"]}\n' if shape["extras"] else "")
+        + f'  {with_paint(shape["display"], back)}\n'
         f'  <g transform="translate({f(cx)},{f(cy)}) scale({f(s)})">{mark}</g>\n'
         "</svg>\n")
 

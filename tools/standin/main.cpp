@@ -50,12 +50,12 @@ int main(int argc, char *argv[])
             return fail(error);
     }
 
-    for (const QString &spec : parser.values(faultOpt)) {
-        const QStringList parts = spec.split(u':');
+    for (const QString &faultText : parser.values(faultOpt)) {
+        const QStringList parts = faultText.split(u':');
         bool ok = parts.size() == 2 || parts.size() == 3;
         const int count = parts.size() == 3 ? parts[2].toInt(&ok) : 1;
         if (!ok || !server.injectFault(parts[0], parts[1], count))
-            return fail(QStringLiteral("bad --fault %1 (expected op:kind:count)").arg(spec));
+            return fail(QStringLiteral("bad --fault %1 (expected op:kind:count)").arg(faultText));
     }
 
     if (parser.isSet(logOpt) && !server.setRequestLog(parser.value(logOpt)))
