@@ -52,7 +52,7 @@ Item {
         width: parent.width - 2 * Theme.margin
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: qsTr("ThermostatView")
+        text: qsTr("Thermostat controls are not available in this version.")
         textFormat: Text.PlainText
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontBody

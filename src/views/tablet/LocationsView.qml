@@ -302,6 +302,19 @@ Item {
             x: view.listWidth + 1
             width: parent.width - x
             height: parent.height
+
+            Text {
+                anchors.centerIn: parent
+                width: parent.width - 4 * Theme.margin
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: qsTr("Thermostat controls are not available in this version.")
+                textFormat: Text.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontBody
+                color: Theme.textSecondary
+                Accessible.name: text
+            }
         }
     }
     Rectangle {
