@@ -15,6 +15,23 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace {
+// A feedback form on display, with what it tells its navigator and its view.
+struct ShownFeedback
+{
+    explicit ShownFeedback(bool tablet)
+    {
+        logic.setTablet(tablet);
+        logic.setNavigatorEvents(&navigator);
+        logic.setScreenActive(true);
+    }
+    EventChannel navigator;
+    QSignalSpy navigatorEvents{&navigator, &EventChannel::fired};
+    FeedbackViewLogic logic;
+    QSignalSpy closed{&logic, &FeedbackViewLogic::closeRequested};
+};
+} // namespace
+
 class TestSigninForms : public QObject
 {
     Q_OBJECT
@@ -152,13 +169,10 @@ private slots:
         QFETCH(bool, tablet);
         QFETCH(bool, fails);
 
-        EventChannel navigator;
-        QSignalSpy navigatorEvents(&navigator, &EventChannel::fired);
-        FeedbackViewLogic logic;
-        logic.setTablet(tablet);
-        logic.setNavigatorEvents(&navigator);
-        logic.setScreenActive(true);
-        QSignalSpy closed(&logic, &FeedbackViewLogic::closeRequested);
+        ShownFeedback form(tablet);
+        auto &logic = form.logic;
+        auto &navigatorEvents = form.navigatorEvents;
+        auto &closed = form.closed;
         logic.setStar(3);
         logic.setComment(QStringLiteral("Warm & cosy"));
         if (fails)
@@ -224,13 +238,10 @@ private slots:
     {
         QFETCH(bool, tablet);
         QFETCH(bool, shownAgain);
-        EventChannel navigator;
-        QSignalSpy navigatorEvents(&navigator, &EventChannel::fired);
-        FeedbackViewLogic logic;
-        logic.setTablet(tablet);
-        logic.setNavigatorEvents(&navigator);
-        logic.setScreenActive(true);
-        QSignalSpy closed(&logic, &FeedbackViewLogic::closeRequested);
+        ShownFeedback form(tablet);
+        auto &logic = form.logic;
+        auto &navigatorEvents = form.navigatorEvents;
+        auto &closed = form.closed;
         QSignalSpy loginEvents(Login::events(), &EventChannel::fired);
         logic.send_clickHandler();
         logic.setScreenActive(false);
