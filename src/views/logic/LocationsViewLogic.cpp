@@ -8,6 +8,7 @@
 #include "utils/EventChannel.h"
 #include "utils/types/Convert.h"
 #include "views/logic/LocationSearch.h"
+#include "views/logic/RefreshLoop.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -26,17 +27,19 @@ LocationsViewLogic::LocationsViewLogic(QObject *parent)
     , m_pages(new LocationPagesModel(this))
     , m_equipment(new EquipmentListModel(this))
     , m_searchResults(new LocationListModel(this))
-    , m_refreshTimer(new Timer(RefreshIntervalMs, false, this))
-    , m_startRefresh(&Locations::performRefresh)
+    , m_loop(new RefreshLoop(this))
     , m_keyboardHeight([] {
         return qGuiApp ? QGuiApplication::inputMethod()->keyboardRectangle().height() : 0.0;
     })
     , m_title(MyLocations)
     , m_titleShown(MyLocations)
 {
-    // The tick stays connected for the screen's life; the timer itself is
-    // stopped whenever the screen or the application is not active.
-    connect(m_refreshTimer, &Timer::timeout, this, [this] { locationRefreshStart(); });
+    m_loop->setRefusal([this] { return refreshHeld(); });
+    // The spinner shows before the request goes out.
+    connect(m_loop, &RefreshLoop::inFlightChanged, this, [this] {
+        m_notify = true;
+        changed();
+    });
 
     // Counts stored lists whether or not the screen is on display, so a return
     // can tell whether a newer list came meanwhile.
@@ -94,9 +97,24 @@ void LocationsViewLogic::firstBuild()
     reDrawInterface(Cause::None);
 }
 
+void LocationsViewLogic::setRefreshStarterForTest(std::function<void()> starter)
+{
+    m_loop->setStarter(std::move(starter));
+}
+
+bool LocationsViewLogic::refreshing() const
+{
+    return m_loop->inFlight();
+}
+
 bool LocationsViewLogic::refreshTimerActive() const
 {
-    return m_refreshTimer->isActive();
+    return m_loop->timerActive();
+}
+
+bool LocationsViewLogic::isActiveFlag() const
+{
+    return m_loop->isRunning();
 }
 
 // ---- activation
@@ -108,17 +126,15 @@ void LocationsViewLogic::onActivated()
     // the cloud from the background.
     if (!AppLifecycle::instance()->isActive()) {
         m_activationWaits = true;
-        m_isActive = false;
+        m_loop->pause();
         return;
     }
-    m_isActive = true;
     onActivateApp(Cause::None);
 }
 
 void LocationsViewLogic::onDeactivated()
 {
     m_activationWaits = false;
-    m_isActive = false;
     // No row stays marked, so the same row can be tapped again after a return.
     setShown(m_listSelection, -1);
     onDeactivateApp();
@@ -138,18 +154,11 @@ void LocationsViewLogic::onApplicationDeactivated()
 
 void LocationsViewLogic::onActivateApp(Cause cause)
 {
-    m_isActive = true;
-    const QDateTime last = Locations::locationLastUpdate();
-    // Whole seconds, cut down: 10,999 ms is 10 and still fresh, 11,000 ms is not.
-    const bool stale = !last.isValid()
-        || std::floor(double(last.msecsTo(Clock::current().now())) / 1000.0) > 10;
-    if (stale) {
-        locationRefreshStart();
+    if (m_loop->resume() != RefreshLoop::Resumed::Fresh) {
         changed();
         return;
     }
-    if (!m_refreshTimer->isActive())
-        m_refreshTimer->start();
+    const QDateTime last = Locations::locationLastUpdate();
     // A newer list, or a location chosen elsewhere while covered, is drawn now.
     if (last != m_refreshTime || m_generation != m_refreshGeneration
         || Locations::locationSelectedIndex() != m_drawnLocation)
@@ -160,9 +169,7 @@ void LocationsViewLogic::onActivateApp(Cause cause)
 void LocationsViewLogic::onDeactivateApp()
 {
     // The tablet's change-confirmation host cancels a waiting change here first.
-    m_isActive = false;
-    m_refreshTimer->stop();
-    setShown(m_refreshing, false);
+    m_loop->pause();
     changed();
 }
 
@@ -170,19 +177,14 @@ void LocationsViewLogic::onDeactivateApp()
 
 bool LocationsViewLogic::refreshHeld() const
 {
-    // Only one refresh of this screen at a time; the tablet's change host adds
-    // its own holds here.
-    return m_refreshing;
+    // The loop itself allows one refresh at a time; the tablet's change host
+    // adds its own holds here.
+    return false;
 }
 
 void LocationsViewLogic::locationRefreshStart()
 {
-    if (refreshHeld())
-        return;
-    m_refreshTimer->stop();
-    setShown(m_refreshing, true);
-    changed();
-    m_startRefresh();
+    m_loop->start();
 }
 
 void LocationsViewLogic::locationRefreshStart2()
@@ -190,7 +192,7 @@ void LocationsViewLogic::locationRefreshStart2()
     setShown(m_overlay, false);
     // The busy pop-up only over a refresh that really starts, so it cannot
     // stay up over a held one.
-    if (!refreshHeld())
+    if (m_loop->canStart())
         setShown(m_loading, true);
     changed();
     locationRefreshStart();
@@ -202,23 +204,20 @@ void LocationsViewLogic::locationRefreshSuccess()
     // The overlay follows the data: an answer without locations keeps it up.
     setShown(m_overlay, !hasData());
     setShown(m_loading, false);
-    setShown(m_refreshing, false);
-    if (screenActive() && m_isActive && !m_refreshTimer->isActive())
-        m_refreshTimer->start();
+    m_loop->finished();
     changed();
 }
 
 void LocationsViewLogic::locationRefreshFault()
 {
-    setShown(m_refreshing, false);
-    if (!screenActive() || !m_isActive) {
+    const bool running = screenActive() && m_loop->isRunning();
+    m_loop->finished();
+    if (!running) {
         changed();
         return;
     }
     setShown(m_overlay, true);
     setShown(m_loading, false);
-    if (!m_refreshTimer->isActive())
-        m_refreshTimer->start();
     changed();
 }
 

@@ -9,7 +9,7 @@
 #include <functional>
 
 struct DeviceFacts;
-class Timer;
+class RefreshLoop;
 
 // The locations screen of both layouts: the pager of locations, the selected
 // location's thermostats, the ten-second refresh loop, the offline overlay,
@@ -63,7 +63,6 @@ class LocationsViewLogic : public ScreenLogic, public QQmlParserStatus
     Q_PROPERTY(double lastUpdateTop READ lastUpdateTop NOTIFY sizingChanged)
 
 public:
-    static constexpr int RefreshIntervalMs = 10000;
     static constexpr int RowOpenDelayMs = 500;
     static constexpr int SearchFocusDelayMs = 50;
     static constexpr int PickRedrawDelayMs = 100;
@@ -87,7 +86,7 @@ public:
 
     bool overlayVisible() const { return m_overlay; }
     bool loadingOpen() const { return m_loading; }
-    bool refreshing() const { return m_refreshing; }
+    bool refreshing() const;
     int pagerIndex() const { return m_pagerIndex; }
     bool leftNavVisible() const { return m_leftNav; }
     bool rightNavVisible() const { return m_rightNav; }
@@ -161,11 +160,11 @@ public:
     // Replaces the reading of the soft keyboard's height in design units.
     void setKeyboardHeightForTest(std::function<double()> height) { m_keyboardHeight = std::move(height); }
     // Replaces the call that asks the cloud for a refresh.
-    void setRefreshStarterForTest(std::function<void()> starter) { m_startRefresh = std::move(starter); }
+    void setRefreshStarterForTest(std::function<void()> starter);
     bool refreshTimerActive() const;
     int pagerDataHandedCount() const { return m_pagerHanded; }
     int redrawCount() const { return m_redraws; }
-    bool isActiveFlag() const { return m_isActive; }
+    bool isActiveFlag() const;
 
 signals:
     void tabletChanged();
@@ -208,8 +207,7 @@ private:
     LocationPagesModel *m_pages;
     EquipmentListModel *m_equipment;
     LocationListModel *m_searchResults;
-    Timer *m_refreshTimer;
-    std::function<void()> m_startRefresh;
+    RefreshLoop *m_loop;
     std::function<double()> m_keyboardHeight;
     bool m_built = false;
 
@@ -220,13 +218,11 @@ private:
     quint64 m_refreshGeneration = 0;
     quint64 m_generation = 0;
     int m_drawnLocation = -1;
-    bool m_isActive = false;
     bool m_activationWaits = false; // shown in the background: checked on return
     bool m_pushPending = false;
 
     bool m_overlay = false;
     bool m_loading = false;
-    bool m_refreshing = false;
     int m_pagerIndex = 0;
     bool m_leftNav = false;
     bool m_rightNav = false;
