@@ -1,6 +1,7 @@
 #include "controllers/Locations.h"
 
 #include "controllers/Login.h"
+#include "services/AnswerWorker.h"
 #include "services/PendingCall.h"
 #include "services/TessalyCloud.h"
 #include "utils/Clock.h"
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -195,9 +197,9 @@ void fail(Op op)
     fire(QLatin1String(Ops[op].event) + QLatin1String("_fault"));
 }
 
-void handleAnswer(Op op, const QString &body)
+// `parsed` is the answer object, none when the answer was empty or not JSON.
+void handleAnswer(Op op, const std::optional<QJsonObject> &parsed)
 {
-    const auto parsed = Convert::parseAnswer(body);
     if (!parsed) {
         fail(op);
         return;
@@ -226,7 +228,8 @@ CallResponder &holder(Op op)
         h = std::make_unique<CallResponder>(
             [op] {
                 const auto &self = st().holders[op];
-                handleAnswer(op, self ? self->lastResult() : QString());
+                // Parsed on the answer worker; only the checks and the store run here.
+                handleAnswer(op, Convert::answerOf(self ? self->lastDecoded() : QJsonValue(QJsonValue::Undefined)));
             },
             [op] { fail(op); });
     }
@@ -277,8 +280,10 @@ bool Locations::hasLocations()
 void Locations::setLocations(const QJsonArray &list)
 {
     State &s = st();
-    s.locations = Convert::clone(list);
-    s.baseline = Convert::clone(list);
+    // The lists being replaced may be the last holders of a whole account:
+    // they are freed on the answer worker.
+    AnswerWorker::discard(std::exchange(s.locations, Convert::clone(list)));
+    AnswerWorker::discard(std::exchange(s.baseline, Convert::clone(list)));
     s.hasList = true;
     s.locationDataAvailable = !s.locations.isEmpty();
     s.locationLastUpdate = Clock::current().now();
@@ -664,7 +669,7 @@ void Locations::injectAnswerForTest(const QString &operation, const QString &bod
                 if (fault)
                     fail(Op(op));
                 else
-                    handleAnswer(Op(op), body);
+                    handleAnswer(Op(op), Convert::parseAnswer(body));
                 return;
             }
         }

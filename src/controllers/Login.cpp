@@ -92,9 +92,9 @@ std::optional<QString> reasonOf(const QJsonObject &answer)
 
 // --- answer handlers ---------------------------------------------------------------------
 
-void responderResult(const QString &text)
+// `answer` is the sign-in answer object, none when it was empty or not JSON.
+void responderResult(const std::optional<QJsonObject> &answer)
 {
-    const auto answer = Convert::parseAnswer(text);
     if (!answer) {
         fire("fault");
         return;
@@ -247,7 +247,17 @@ CallResponder &textHolder(Slot slot, void (*onResult)(const QString &), void (*o
 
 CallResponder &signInHolder()
 {
-    return textHolder(&State::signIn, responderResult, responderFault);
+    auto &h = st().signIn;
+    if (!h) {
+        // Parsed on the answer worker: the whole account arrives with it.
+        h = std::make_unique<CallResponder>(
+            [] {
+                const auto &self = st().signIn;
+                responderResult(Convert::answerOf(self ? self->lastDecoded() : QJsonValue(QJsonValue::Undefined)));
+            },
+            responderFault);
+    }
+    return *h;
 }
 
 CallResponder &feedbackHolder()
@@ -489,7 +499,7 @@ void Login::injectAnswerForTest(const QString &operation, const QString &body)
     const QString op = fault ? operation.mid(6) : operation;
     if (op == QLatin1String("login")) {
         signInHolder();
-        fault ? responderFault() : responderResult(body);
+        fault ? responderFault() : responderResult(Convert::parseAnswer(body));
     } else if (op == QLatin1String("feedback")) {
         feedbackHolder();
         fault ? responderFeedbackFault() : responderFeedbackResult(body);

@@ -1,8 +1,8 @@
 #include "services/PendingCall.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "services/AnswerWorker.h"
+#include "utils/Config.h"
+
 #include <QNetworkReply>
 
 PendingCall::PendingCall(QNetworkReply *reply, Decoding decoding, QObject *parent)
@@ -11,6 +11,8 @@ PendingCall::PendingCall(QNetworkReply *reply, Decoding decoding, QObject *paren
     , m_decoding(decoding)
 {
     reply->setParent(this);
+    connect(reply, &QNetworkReply::metaDataChanged, this, &PendingCall::onMetaDataChanged);
+    connect(reply, &QNetworkReply::readyRead, this, &PendingCall::onReadyRead);
     connect(reply, &QNetworkReply::finished, this, &PendingCall::onReplyFinished);
 }
 
@@ -19,7 +21,7 @@ PendingCall::~PendingCall()
     abandon();
 }
 
-void PendingCall::abandon()
+void PendingCall::releaseReply()
 {
     if (m_reply) {
         disconnect(m_reply, nullptr, this, nullptr);
@@ -28,7 +30,55 @@ void PendingCall::abandon()
         m_reply->deleteLater();
         m_reply = nullptr;
     }
+}
+
+void PendingCall::abandon()
+{
+    releaseReply();
+    *m_cancelled = true;
     m_finished = true;
+}
+
+void PendingCall::onMetaDataChanged()
+{
+    // A declared length over the bound ends the call before any of it is read.
+    bool ok = false;
+    const qint64 declared = m_reply ? m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok) : 0;
+    if (ok && declared > Config::maxAnswerBytes())
+        endAsTooLarge();
+}
+
+void PendingCall::onReadyRead()
+{
+    takeAvailable();
+}
+
+bool PendingCall::takeAvailable()
+{
+    if (!m_reply)
+        return false;
+    // Counted on what arrives, not on what was declared: a chunked or
+    // compressed answer has no trustworthy length.
+    const qint64 available = m_reply->bytesAvailable();
+    if (m_body.size() + available > Config::maxAnswerBytes()) {
+        endAsTooLarge();
+        return false;
+    }
+    if (available > 0)
+        m_body += m_reply->read(available);
+    return true;
+}
+
+void PendingCall::endAsTooLarge()
+{
+    if (m_finished)
+        return;
+    releaseReply();
+    m_finished = true;
+    m_fault = true;
+    m_body = QByteArray();
+    m_faultText = tr("The answer is larger than %1 bytes.").arg(Config::maxAnswerBytes());
+    emit finished(this);
 }
 
 void PendingCall::onReplyFinished()
@@ -36,29 +86,36 @@ void PendingCall::onReplyFinished()
     QNetworkReply *reply = m_reply;
     if (!reply || m_finished)
         return;
-    m_finished = true;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) {
+        releaseReply();
+        m_finished = true;
         m_fault = true;
         m_faultText = reply->errorString();
-    } else {
-        const QByteArray raw = reply->readAll();
-        m_body = QString::fromUtf8(raw);
-        if (m_decoding == Decoding::Json)
-            m_decoded = decodeJson(raw);
+        m_body = QByteArray();
+        emit finished(this);
+        return;
     }
-    m_reply = nullptr;
-    reply->deleteLater();
+    if (!takeAvailable())
+        return;
+    releaseReply();
+    // Still pending until the parse is back: a newer call or an abandon in
+    // the meantime drops it.
+    AnswerWorker::parse(m_body, this, m_cancelled, [this](const QJsonValue &decoded) { onDecoded(decoded); });
+}
+
+void PendingCall::onDecoded(const QJsonValue &decoded)
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_decoded = decoded;
     emit finished(this);
 }
 
 QJsonValue PendingCall::decodeJson(const QByteArray &raw)
 {
-    QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(raw, &err);
-    if (err.error != QJsonParseError::NoError)
-        return QJsonValue(QJsonValue::Undefined);
-    return doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array());
+    return AnswerWorker::decode(raw);
 }
 
 CallResponder::CallResponder(Handler onResult, Handler onFault)
@@ -71,6 +128,7 @@ CallResponder::~CallResponder()
 {
     if (m_call)
         delete m_call.data();
+    AnswerWorker::discard(std::move(m_lastDecoded));
 }
 
 void CallResponder::setCall(PendingCall *call)
@@ -93,8 +151,10 @@ void CallResponder::setCall(PendingCall *call)
                 m_onFault();
             return;
         }
-        m_lastText = c->bodyText();
-        m_lastDecoded = c->decoded();
+        m_lastBody = c->body();
+        // The previous answer may hold the whole previous list: it is freed
+        // on the worker, not here.
+        AnswerWorker::discard(std::exchange(m_lastDecoded, c->decoded()));
         if (m_onResult)
             m_onResult();
     });

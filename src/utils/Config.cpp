@@ -8,6 +8,7 @@ struct State
     QUrl mobile;
     QUrl web;
     int timeoutMs = Config::DefaultRequestTimeoutMs;
+    qint64 maxAnswerBytes = Config::DefaultMaxAnswerBytes;
 };
 
 State &state()
@@ -104,6 +105,16 @@ void Config::setRequestTimeoutMs(int ms)
     state().timeoutMs = ms > 0 ? ms : DefaultRequestTimeoutMs;
 }
 
+qint64 Config::maxAnswerBytes()
+{
+    return state().maxAnswerBytes;
+}
+
+void Config::setMaxAnswerBytes(qint64 bytes)
+{
+    state().maxAnswerBytes = bytes > 0 ? bytes : DefaultMaxAnswerBytes;
+}
+
 QString Config::loadFromEnvironment()
 {
     const QString mobile = qEnvironmentVariable("NORLET_MOBILE_HOST");
@@ -122,6 +133,13 @@ QString Config::loadFromEnvironment()
     const int t = qEnvironmentVariableIntValue("NORLET_REQUEST_TIMEOUT_MS", &ok);
     if (ok)
         setRequestTimeoutMs(t);
+    const QByteArray bound = qgetenv("NORLET_MAX_ANSWER_BYTES");
+    if (!bound.isEmpty()) {
+        const qint64 bytes = bound.trimmed().toLongLong(&ok);
+        if (!ok || bytes <= 0)
+            return QStringLiteral("NORLET_MAX_ANSWER_BYTES must be a positive number of bytes.");
+        setMaxAnswerBytes(bytes);
+    }
     return {};
 }
 

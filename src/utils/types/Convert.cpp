@@ -18,6 +18,13 @@ std::optional<QJsonObject> Convert::parseAnswer(const QString &text)
     return doc.isObject() ? doc.object() : QJsonObject();
 }
 
+std::optional<QJsonObject> Convert::answerOf(const QJsonValue &decoded)
+{
+    if (decoded.isUndefined())
+        return std::nullopt;
+    return decoded.isObject() ? decoded.toObject() : QJsonObject();
+}
+
 bool Convert::countsAsTrue(const QJsonValue &value)
 {
     switch (value.type()) {

@@ -21,6 +21,9 @@ public:
     // An answer of the mobile endpoint as a JSON object; none when it is empty
     // or not JSON. A top-level list is JSON without any of the fields read.
     static std::optional<QJsonObject> parseAnswer(const QString &text);
+    // The same reading of an answer already decoded (PendingCall::decoded()):
+    // none when it was not JSON, an empty object for a list.
+    static std::optional<QJsonObject> answerOf(const QJsonValue &decoded);
     // Present and not false, 0, an empty text or null.
     static bool countsAsTrue(const QJsonValue &value);
     // Loose comparison with 1: the number 1, true, or a text that reads as 1.
