@@ -279,34 +279,135 @@ private slots:
     }
 
     // Pages stand side by side in the model's order, also after a row is
-    // inserted or removed in the middle.
+    // inserted, removed or moved in the middle, with or without the virtual
+    // layout. Each page is looked at while it is shown, as only the pages in
+    // reach exist.
     void pagerPagesInOrder_data()
     {
+        QTest::addColumn<bool>("virtualLayout");
         QTest::addColumn<QByteArray>("edit");
         QTest::addColumn<QString>("order");
-        QTest::newRow("as made") << QByteArray("") << "a b c";
-        QTest::newRow("inserted first") << QByteArray("m.insert(0, { name: 'z' })") << "z a b c";
-        QTest::newRow("removed in the middle") << QByteArray("m.remove(1)") << "a c";
-        QTest::newRow("moved") << QByteArray("m.move(2, 0, 1)") << "c a b";
+        for (bool v : {false, true}) {
+            const char *tag = v ? "virtual, " : "";
+            QTest::newRow(QByteArray(tag).append("as made")) << v << QByteArray("") << "a b c d e";
+            QTest::newRow(QByteArray(tag).append("inserted first")) << v << QByteArray("m.insert(0, { name: 'z' })")
+                                                                     << "z a b c d e";
+            QTest::newRow(QByteArray(tag).append("inserted beside the shown"))
+                << v << QByteArray("m.insert(3, { name: 'z' })") << "a b c z d e";
+            QTest::newRow(QByteArray(tag).append("removed in the middle")) << v << QByteArray("m.remove(1)") << "a c d e";
+            QTest::newRow(QByteArray(tag).append("shown removed")) << v << QByteArray("m.remove(2)") << "a b d e";
+            QTest::newRow(QByteArray(tag).append("moved")) << v << QByteArray("m.move(4, 0, 1)") << "e a b c d";
+            QTest::newRow(QByteArray(tag).append("moved across the shown"))
+                << v << QByteArray("m.move(0, 3, 2)") << "c d e a b";
+        }
     }
     void pagerPagesInOrder()
     {
+        QFETCH(bool, virtualLayout);
         QFETCH(QByteArray, edit);
         QFETCH(QString, order);
         std::unique_ptr<QQuickWindow> w(makeWindow(
             "function edit() { " + edit + " }\n"
-            "ListModel { id: m; ListElement { name: 'a' } ListElement { name: 'b' } ListElement { name: 'c' } }\n"
+            "ListModel { id: m\n"
+            "  Component.onCompleted: ['a', 'b', 'c', 'd', 'e'].forEach(n => append({ name: n })) }\n"
             "HScrollPanel { objectName: 'pager'; anchors.fill: parent; dataProvider: m\n"
-            "  itemRenderer: Component { Item { required property string name; objectName: 'page-' + name } } }"));
+            "  useVirtualLayout: " + QByteArray(virtualLayout ? "true" : "false") + "\n"
+            "  itemRenderer: Component { Item { required property string name; required property int index\n"
+            "    objectName: 'page-' + name } } }"));
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QQuickItem *pager = find(w.get(), "pager");
+        pager->setProperty("selectedIndex", 2);
+        QVERIFY(find(w.get(), "page-c"));
         QMetaObject::invokeMethod(w.get(), "edit");
         const QStringList names = order.split(' ');
+        QCOMPARE(pager->property("logic").value<QObject *>()->property("pageCount").toInt(), names.size());
         for (int i = 0; i < names.size(); ++i) {
+            pager->setProperty("selectedIndex", i);
             QQuickItem *page = find(w.get(), ("page-" + names.at(i)).toLatin1().constData());
             QVERIFY2(page, qPrintable(names.at(i)));
-            QTRY_COMPARE(page->x(), i * 320.0);
+            QCOMPARE(page->x(), i * 320.0);
+            QCOMPARE(page->property("index").toInt(), i);
+            QCOMPARE(pager->property("selectedItem").value<QQuickItem *>(), page);
         }
+    }
+
+    // Only the pages in view and one swipe away are made: a large list costs
+    // what a short one does. Without the virtual layout a page once made is
+    // kept; with it, pages out of reach go and those out of view are hidden.
+    void pagerMakesPagesInReach_data()
+    {
+        QTest::addColumn<bool>("virtualLayout");
+        QTest::addColumn<int>("select");
+        QTest::addColumn<QString>("made"); // the rows whose pages exist
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("first page") << false << 0 << "0 1" << "0 1";
+        QTest::newRow("far page, earlier ones kept") << false << 600 << "0 1 599 600 601" << "0 1 599 600 601";
+        QTest::newRow("last page") << false << 999 << "0 1 998 999" << "0 1 998 999";
+        QTest::newRow("virtual, first page") << true << 0 << "0 1" << "0";
+        QTest::newRow("virtual, far page") << true << 600 << "599 600 601" << "600";
+        QTest::newRow("virtual, last page") << true << 999 << "998 999" << "999";
+    }
+    void pagerMakesPagesInReach()
+    {
+        QFETCH(bool, virtualLayout);
+        QFETCH(int, select);
+        QFETCH(QString, made);
+        QFETCH(QString, shown);
+        std::unique_ptr<QQuickWindow> w(makeWindow(
+            "property int built: 0\n"
+            "HScrollPanel { objectName: 'pager'; anchors.fill: parent\n"
+            "  dataProvider: Array.from({ length: 1000 }, (_, i) => 'p' + i)\n"
+            "  useVirtualLayout: " + QByteArray(virtualLayout ? "true" : "false") + "\n"
+            "  itemRenderer: Component { Item { objectName: modelData; Component.onCompleted: built++ } } }"));
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QQuickItem *pager = find(w.get(), "pager");
+        QQuickItem *strip = find(w.get(), "strip");
+        QVERIFY(strip);
+        pager->setProperty("selectedIndex", select);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList rows, visible;
+        QList<QQuickItem *> pages = strip->childItems();
+        std::sort(pages.begin(), pages.end(), [](auto *a, auto *b) { return a->x() < b->x(); });
+        for (QQuickItem *page : pages) {
+            rows << QString::number(int(page->x() / 320));
+            if (page->isVisible())
+                visible << QString::number(int(page->x() / 320));
+            QCOMPARE(page->objectName(), QStringLiteral("p%1").arg(int(page->x() / 320)));
+        }
+        QCOMPARE(rows.join(' '), made);
+        QCOMPARE(visible.join(' '), shown);
+        QVERIFY(w->property("built").toInt() <= made.split(' ').size() + 3);
+        auto *item = pager->property("selectedItem").value<QQuickItem *>();
+        QVERIFY(item);
+        QCOMPARE(item->objectName(), QStringLiteral("p%1").arg(select));
+    }
+
+    // A swipe shows the neighbour from its first move, and once it ends the
+    // page after it is ready for the next swipe.
+    void pagerNeighbourReady()
+    {
+        std::unique_ptr<QQuickWindow> w(makeWindow(
+            "HScrollPanel { objectName: 'pager'; anchors.fill: parent; useVirtualLayout: true\n"
+            "  dataProvider: ['a', 'b', 'c', 'd']\n"
+            "  itemRenderer: Component { Rectangle { objectName: 'page-' + modelData; color: 'white' } } }"));
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QQuickItem *pager = find(w.get(), "pager");
+        QVERIFY(find(w.get(), "page-b"));
+        QVERIFY(!find(w.get(), "page-c"));
+        QTest::mousePress(w.get(), Qt::LeftButton, {}, QPoint(300, 200));
+        QTest::mouseMove(w.get(), QPoint(250, 200));
+        QVERIFY(find(w.get(), "page-b")->isVisible());
+        for (int x = 230; x >= 100; x -= 10)
+            QTest::mouseMove(w.get(), QPoint(x, 200));
+        QTest::mouseRelease(w.get(), Qt::LeftButton, {}, QPoint(100, 200));
+        QCOMPARE(pager->property("selectedIndex").toInt(), 1);
+        QVERIFY(find(w.get(), "page-c"));
+        QTRY_VERIFY(!pager->property("logic").value<QObject *>()->property("animating").toBool());
+        QVERIFY(!find(w.get(), "page-a")->isVisible());
+        QVERIFY(find(w.get(), "page-b")->isVisible());
     }
 
     void pagerHiddenDuringDrag()
