@@ -9,6 +9,7 @@
 #include "utils/types/Convert.h"
 
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -440,17 +441,31 @@ void Locations::setSetpoint(double step)
     const double coolMin = Convert::toDouble(e.value(QStringLiteral("coolMin")));
     const double coolMax = Convert::toDouble(e.value(QStringLiteral("coolMax")));
 
+    // A fractional step must not add binary noise (20.1 + 0.1 is 20.200000000000003
+    // in doubles): results keep no more decimals than the values they came from.
+    int places = 0;
+    for (const double d : {readHeat, readCool, delta, diff}) {
+        const QString t = Convert::numberText(d);
+        const qsizetype point = t.indexOf(QLatin1Char('.'));
+        if (point >= 0)
+            places = std::max(places, int(t.size() - point - 1));
+    }
+    places = std::min(places, 6);
+    const auto tidy = [places](double d) {
+        return std::isfinite(d) ? QString::number(d, 'f', places).toDouble() : d;
+    };
+
     double heat = readHeat;
     double cool = readCool;
     const auto stepHeat = [&] {
-        heat = heat + delta * step;
+        heat = tidy(heat + delta * step);
         if (heat < heatMin)
             heat = heatMin;
         if (heat > heatMax)
             heat = heatMax;
     };
     const auto stepCool = [&] {
-        cool = cool + delta * step;
+        cool = tidy(cool + delta * step);
         if (cool < coolMin)
             cool = coolMin;
         if (cool > coolMax)
@@ -469,12 +484,12 @@ void Locations::setSetpoint(double step)
         stepCool();
         stepHeat();
         if (cool < heat)
-            cool = heat + 1;
-        if (cool - heat < diff) {
+            cool = tidy(heat + 1);
+        if (tidy(cool - heat) < diff) {
             if (step >= 0)
-                heat = cool - diff;
+                heat = tidy(cool - diff);
             else
-                cool = heat + diff;
+                cool = tidy(heat + diff);
         }
         if (cool == readCool || heat == readHeat)
             return;

@@ -1,0 +1,506 @@
+#include "views/logic/ThermostatControlViewLogic.h"
+
+#include "controllers/Assets.h"
+#include "controllers/Locations.h"
+#include "utils/AppLifecycle.h"
+#include "utils/Clock.h"
+#include "utils/EventChannel.h"
+#include "utils/Platform.h"
+#include "utils/types/Convert.h"
+#include "views/logic/ThermostatControlPageLogic.h"
+#include "views/logic/ThermostatPagesModel.h"
+
+#include <QJsonArray>
+
+#include <cmath>
+
+const QString ThermostatControlViewLogic::FaultText =
+    QStringLiteral("Your changes could not be sent to your thermostat. Please try again later.");
+
+namespace {
+int g_busy = 0; // control screens whose busy pop-up is open
+
+const QStringList ModeLabels{QStringLiteral("Off"), QStringLiteral("Heat"), QStringLiteral("Cool"),
+                             QStringLiteral("Auto")};
+
+QString idOf(const QJsonObject &equipment)
+{
+    return Convert::valueText(equipment.value(QLatin1String("id")));
+}
+
+QJsonObject editedValues(const QJsonObject &e)
+{
+    QJsonObject v;
+    for (const char *key : {"heat", "cool", "mode"})
+        v.insert(QLatin1String(key), e.value(QLatin1String(key)));
+    return v;
+}
+} // namespace
+
+ThermostatControlViewLogic::ThermostatControlViewLogic(QObject *parent)
+    : ScreenLogic(parent)
+    , m_pages(new ThermostatPagesModel(this))
+    , m_refreshTimer(new Timer(RefreshIntervalMs, false, this))
+    , m_confirmDelay(new Timer(ConfirmDelayMs, true, this))
+    , m_startRefresh(&Locations::performRefresh)
+    , m_sendMode(&Locations::performModeSend)
+{
+    connect(m_refreshTimer, &Timer::timeout, this, [this] { refreshStart(); });
+    connect(m_confirmDelay, &Timer::timeout, this, [this] { showChangeConfirm(); });
+
+    listen(Locations::events(), [this](const QString &name) {
+        if (name == QLatin1String("locations") || name == QLatin1String("locationSelectedIndex")
+            || name == QLatin1String("equipmentSelectedIndex")) {
+            indexChanged(name);
+        } else if (name == QLatin1String("equipmentWarmer") || name == QLatin1String("equipmentCooler")
+                   || (name.startsWith(QLatin1String("equipmentMode")) && ModeLabels.contains(name.mid(13)))) {
+            step(name);
+        } else if (name == QLatin1String("mode_success")) {
+            modeSuccess();
+        } else if (name == QLatin1String("mode_fault")) {
+            modeFault();
+        } else if (!m_tablet && (name == QLatin1String("refresh_success") || name == QLatin1String("refresh_fault"))) {
+            refreshFinished();
+        }
+    });
+    listen(AppEvents::events(), [this](const QString &name) {
+        if (!m_tablet)
+            return;
+        if (name == QLatin1String("equipment_change_accept"))
+            send();
+        else if (name == QLatin1String("equipment_change_cancel"))
+            discard();
+    });
+}
+
+ThermostatControlViewLogic::ThermostatControlViewLogic(bool tablet, QObject *parent)
+    : ThermostatControlViewLogic(parent)
+{
+    m_tablet = tablet;
+    build();
+}
+
+ThermostatControlViewLogic::~ThermostatControlViewLogic()
+{
+    if (m_loading)
+        --g_busy;
+}
+
+void ThermostatControlViewLogic::componentComplete()
+{
+    build();
+}
+
+void ThermostatControlViewLogic::setTablet(bool tablet)
+{
+    if (tablet == m_tablet)
+        return;
+    m_tablet = tablet;
+    emit tabletChanged();
+}
+
+void ThermostatControlViewLogic::setViewHeight(double height)
+{
+    if (height == m_height)
+        return;
+    m_height = height;
+    // The compact state follows the height only where the state is a resting one.
+    if (m_tablet && (m_state == QLatin1String("default") || m_state == QLatin1String("defaultsmall")))
+        setState(m_height > 0 && m_height < CompactHeight ? QStringLiteral("defaultsmall") : QStringLiteral("default"));
+    m_notify = true;
+    changed();
+}
+
+void ThermostatControlViewLogic::build()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    m_fullScreen = m_tablet || Platform::fullscreen();
+    if (m_tablet && m_height > 0 && m_height < CompactHeight)
+        setState(QStringLiteral("defaultsmall"));
+    indexChanged(QString());
+}
+
+bool ThermostatControlViewLogic::anyBusy()
+{
+    return g_busy > 0;
+}
+
+bool ThermostatControlViewLogic::refreshTimerActive() const
+{
+    return m_refreshTimer->isActive();
+}
+
+bool ThermostatControlViewLogic::confirmDelayActive() const
+{
+    return m_confirmDelay->isActive();
+}
+
+// ---- activation
+
+void ThermostatControlViewLogic::onActivated()
+{
+    if (m_tablet)
+        return;
+    pause();
+    m_isActive = true;
+    resume();
+    // Everything on display redraws from the current list.
+    Locations::events()->fire(QStringLiteral("locations"));
+}
+
+void ThermostatControlViewLogic::onDeactivated()
+{
+    if (m_tablet) {
+        if (m_pending)
+            discard();
+        return;
+    }
+    m_isActive = false;
+    if (m_pending)
+        discard();
+    pause();
+}
+
+void ThermostatControlViewLogic::onApplicationActivated()
+{
+    if (!m_tablet)
+        resume();
+}
+
+void ThermostatControlViewLogic::onApplicationDeactivated()
+{
+    if (!m_tablet)
+        pause();
+}
+
+// ---- refresh loop (phone)
+
+void ThermostatControlViewLogic::pause()
+{
+    m_isActive = false;
+    m_refreshTimer->stop();
+    set(m_refreshing, false);
+    changed();
+}
+
+void ThermostatControlViewLogic::resume()
+{
+    // An answer stored now would replace the unsent values: while a change
+    // waits, the loop stays paused until it is sent or discarded.
+    if (m_pending)
+        return;
+    m_isActive = true;
+    const QDateTime last = Locations::locationLastUpdate();
+    // Whole seconds, cut down: 10,999 ms is 10 and still fresh, 11,000 ms is not.
+    const bool stale = !last.isValid()
+        || std::floor(double(last.msecsTo(Clock::current().now())) / 1000.0) > 10;
+    if (stale)
+        refreshStart();
+    if (!m_refreshing && !m_refreshTimer->isActive())
+        m_refreshTimer->start();
+    changed();
+}
+
+void ThermostatControlViewLogic::refreshStart()
+{
+    // One refresh at a time, also with one that another screen started.
+    if (m_refreshing || m_pending || Locations::isRefreshPending())
+        return;
+    m_refreshTimer->stop();
+    set(m_refreshing, true);
+    changed();
+    m_startRefresh();
+}
+
+void ThermostatControlViewLogic::refreshFinished()
+{
+    set(m_refreshing, false);
+    if (screenActive() && m_isActive && !m_pending && !m_refreshTimer->isActive())
+        m_refreshTimer->start();
+    changed();
+}
+
+void ThermostatControlViewLogic::refreshTapped()
+{
+    if (!m_tablet)
+        refreshStart();
+}
+
+// ---- redraw
+
+bool ThermostatControlViewLogic::selectionLeftEdit() const
+{
+    return idOf(Locations::equipmentObject()) != m_editedId || !Locations::hasEquipmentObject();
+}
+
+void ThermostatControlViewLogic::indexChanged(const QString &event)
+{
+    // A pick elsewhere (the location switcher, a row) that leaves the edited
+    // thermostat ends its change first: it was never sent, so it must not
+    // stay in the list nor reach another thermostat.
+    if (m_pending && !m_discarding && !m_sending && selectionLeftEdit())
+        discard();
+
+    const QJsonObject location = Locations::locationObject();
+    const QJsonValue equipment = location.value(QLatin1String("equipment"));
+    const int count = equipment.isArray() ? int(equipment.toArray().size()) : 0;
+    if (Locations::hasLocationObject() && equipment.isArray()) {
+        if (!m_hasPagerList || event == QLatin1String("locations")
+            || (m_tablet && event == QLatin1String("locationSelectedIndex"))) {
+            m_pages->setEquipment(equipment.toArray());
+            m_hasPagerList = true;
+        }
+        set(m_pagerIndex, Locations::equipmentSelectedIndex());
+    } else {
+        m_pages->setEquipment({});
+        m_hasPagerList = false;
+        set(m_pagerIndex, 0);
+    }
+    emit pagerMoveTo(m_pagerIndex);
+
+    if (Locations::hasEquipmentObject()) {
+        set(m_title, Convert::valueText(Locations::equipmentObject().value(QLatin1String("name"))));
+        set(m_dots, count > 1);
+        set(m_dotsCount, count);
+        set(m_dotsCurrent, Locations::equipmentSelectedIndex());
+    } else {
+        set(m_title, QString());
+        set(m_dots, false);
+        set(m_dotsCount, 0);
+        set(m_dotsCurrent, 0);
+    }
+    if (!m_tablet)
+        drawWeather();
+    changed();
+}
+
+int ThermostatControlViewLogic::outFontSizeFor(const QJsonValue &out)
+{
+    const std::optional<double> n = Convert::toNumber(out);
+    return n && *n > 99 ? 30 : 42;
+}
+
+void ThermostatControlViewLogic::drawWeather()
+{
+    const QJsonObject location = Locations::locationObject();
+    const QJsonValue weatherValue = location.value(QLatin1String("weather"));
+    const QJsonObject weather = weatherValue.toObject();
+    const bool shown = m_fullScreen && Locations::hasLocationObject() && weatherValue.isObject()
+        && weather.contains(QLatin1String("cast"));
+    set(m_weather, shown);
+    if (!shown)
+        return;
+    const QString icon = Convert::valueText(weather.value(QLatin1String("icon")));
+    set(m_weatherImage, icon.isEmpty() ? QString() : Assets::weatherImageUrl(icon));
+    set(m_weatherNow, Convert::valueText(weather.value(QLatin1String("now"))));
+    const QJsonValue out = weather.value(QLatin1String("out"));
+    set(m_weatherOut, ThermostatControlPageLogic::temperature(out));
+    set(m_outFont, outFontSizeFor(out));
+    set(m_outTop, m_outFont == 30 ? 10 : 4);
+    set(m_weatherHi, ThermostatControlPageLogic::temperature(weather.value(QLatin1String("hi"))));
+    set(m_weatherLo, ThermostatControlPageLogic::temperature(weather.value(QLatin1String("lo"))));
+
+    QVariantList columns;
+    const QJsonArray cast = weather.value(QLatin1String("cast")).toArray();
+    for (int k = 1; k <= 3; ++k) {
+        const QJsonObject day = cast.at(k).toObject();
+        const QString dayIcon = Convert::valueText(day.value(QLatin1String("icon")));
+        QVariantMap column{{QStringLiteral("image"), QString()},
+                           {QStringLiteral("name"), QString()},
+                           {QStringLiteral("hilo"), QString()}};
+        if (k < cast.size() && !dayIcon.isEmpty()) {
+            column[QStringLiteral("image")] = Assets::weatherImageUrl(dayIcon);
+            column[QStringLiteral("name")] = Convert::valueText(day.value(QLatin1String("name")));
+            column[QStringLiteral("hilo")] = ThermostatControlPageLogic::temperature(day.value(QLatin1String("hi")))
+                + QLatin1Char(' ') + ThermostatControlPageLogic::temperature(day.value(QLatin1String("lo")));
+        }
+        columns.append(column);
+    }
+    set(m_forecast, columns);
+}
+
+// ---- editing
+
+void ThermostatControlViewLogic::step(const QString &request)
+{
+    if (m_sending || !Locations::hasEquipmentObject())
+        return;
+    if (!m_tablet) {
+        // The input gate: no step while a refresh is in flight (its answer
+        // would replace the edit) or while the loop is paused without a change.
+        if (!(m_refreshTimer->isActive() || m_pending) || m_refreshing || Locations::isRefreshPending())
+            return;
+        pause();
+    }
+    if (!m_pending) {
+        m_editedId = idOf(Locations::equipmentObject());
+        m_before = editedValues(Locations::equipmentObject());
+    }
+    m_pending = true;
+    if (request == QLatin1String("equipmentWarmer"))
+        Locations::setSetpoint(1);
+    else if (request == QLatin1String("equipmentCooler"))
+        Locations::setSetpoint(-1);
+    else
+        Locations::setMode(request.mid(13));
+
+    if (m_tablet) {
+        m_notify = true;
+        changed();
+        AppEvents::events()->fire(QStringLiteral("equipment_change_start"));
+        return;
+    }
+    m_confirmDelay->start();
+    m_notify = true;
+    changed();
+}
+
+void ThermostatControlViewLogic::showChangeConfirm()
+{
+    if (m_pending)
+        setState(QStringLiteral("edit"));
+    changed();
+}
+
+bool ThermostatControlViewLogic::editedThermostatUnchanged() const
+{
+    return editedValues(Locations::equipmentObject()) == m_before;
+}
+
+void ThermostatControlViewLogic::sendClicked()
+{
+    if (!m_tablet)
+        send();
+}
+
+void ThermostatControlViewLogic::send()
+{
+    if (!m_pending || m_sending)
+        return;
+    // Nothing to tell the thermostat: the values are its confirmed ones
+    // (a step at a limit), or the selection is no longer the edited one.
+    if (selectionLeftEdit() || editedThermostatUnchanged()) {
+        discard();
+        return;
+    }
+    m_sending = true;
+    set(m_loading, true);
+    ++g_busy;
+    changed();
+    m_sendMode();
+}
+
+void ThermostatControlViewLogic::modeSuccess()
+{
+    if (!m_sending)
+        return;
+    m_sending = false;
+    set(m_loading, false);
+    --g_busy;
+    Locations::acceptLocations();
+    if (m_tablet) {
+        discard();
+        return;
+    }
+    setState(QStringLiteral("default"));
+    m_confirmDelay->stop();
+    m_pending = false;
+    m_editedId.clear();
+    resume();
+    changed();
+}
+
+void ThermostatControlViewLogic::modeFault()
+{
+    if (!m_sending)
+        return;
+    m_sending = false;
+    set(m_loading, false);
+    --g_busy;
+    set(m_alertText, FaultText);
+    set(m_alert, true);
+    changed();
+}
+
+void ThermostatControlViewLogic::alertAccepted()
+{
+    set(m_alert, false);
+    changed();
+}
+
+void ThermostatControlViewLogic::cancelClicked()
+{
+    if (!m_tablet && !m_sending)
+        discard();
+}
+
+void ThermostatControlViewLogic::discard()
+{
+    if (m_discarding)
+        return;
+    m_discarding = true;
+    m_confirmDelay->stop();
+    m_pending = false;
+    m_editedId.clear();
+    if (m_tablet) {
+        setState(m_height > 0 && m_height < CompactHeight ? QStringLiteral("defaultsmall") : QStringLiteral("default"));
+        changed();
+        Locations::resetLocations();
+        m_discarding = false;
+        AppEvents::events()->fire(QStringLiteral("equipment_change_stop"));
+        return;
+    }
+    setState(QStringLiteral("default"));
+    changed();
+    Locations::resetLocations();
+    m_discarding = false;
+    // Leaving the screen discards too; the loop stays stopped then.
+    if (screenActive())
+        resume();
+    changed();
+}
+
+void ThermostatControlViewLogic::pagerChanged(int selectedIndex)
+{
+    if (selectedIndex == Locations::equipmentSelectedIndex() || m_sending)
+        return;
+    if (m_tablet) {
+        m_discarding = true;
+        Locations::setEquipmentSelectedIndex(selectedIndex);
+        m_discarding = false;
+        // The host ends its change state whether or not a step was made.
+        m_pending = true;
+        discard();
+        return;
+    }
+    if (m_pending)
+        discard();
+    Locations::setEquipmentSelectedIndex(selectedIndex);
+    resume();
+}
+
+// ---- change notification
+
+void ThermostatControlViewLogic::setState(const QString &state)
+{
+    set(m_state, state);
+}
+
+template <typename T>
+void ThermostatControlViewLogic::set(T &member, const T &value)
+{
+    if (member != value) {
+        member = value;
+        m_notify = true;
+    }
+}
+
+void ThermostatControlViewLogic::changed()
+{
+    if (!m_notify)
+        return;
+    m_notify = false;
+    emit shownChanged();
+}

@@ -1,0 +1,194 @@
+#pragma once
+
+#include "views/logic/ScreenLogic.h"
+
+#include <QJsonObject>
+#include <QQmlEngine>
+#include <QVariantList>
+#include <functional>
+
+class Timer;
+#include "views/logic/ThermostatPagesModel.h"
+
+// The control tab's screen of both layouts: the pager of the selected
+// location's thermostats, their set-point and mode steps, and the end of an
+// edit. On a phone it owns the whole edit (the delay before the confirmation
+// panel, Send with its busy pop-up and failure message, Cancel) and its own
+// ten-second refresh with the weather block; on a tablet the locations
+// screen hosts the panel and the refresh, and this screen talks to it through
+// the change-confirmation events of the application-wide channel.
+class ThermostatControlViewLogic : public ScreenLogic, public QQmlParserStatus
+{
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(bool tablet READ tablet WRITE setTablet NOTIFY tabletChanged)
+    // The tablet's height picks its compact state.
+    Q_PROPERTY(double viewHeight READ viewHeight WRITE setViewHeight NOTIFY shownChanged)
+    Q_PROPERTY(ThermostatPagesModel *pages READ pages CONSTANT)
+    Q_PROPERTY(bool fullScreen READ fullScreen CONSTANT)
+
+    Q_PROPERTY(QString viewState READ viewState NOTIFY shownChanged)
+    Q_PROPERTY(QString title READ title NOTIFY shownChanged)
+    Q_PROPERTY(int pagerIndex READ pagerIndex NOTIFY shownChanged)
+    Q_PROPERTY(bool dotsVisible READ dotsVisible NOTIFY shownChanged)
+    Q_PROPERTY(int dotsCount READ dotsCount NOTIFY shownChanged)
+    Q_PROPERTY(int dotsCurrent READ dotsCurrent NOTIFY shownChanged)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY shownChanged)
+    Q_PROPERTY(bool changePending READ changePending NOTIFY shownChanged)
+    Q_PROPERTY(bool loadingOpen READ loadingOpen NOTIFY shownChanged)
+    Q_PROPERTY(bool alertOpen READ alertOpen NOTIFY shownChanged)
+    Q_PROPERTY(QString alertText READ alertText NOTIFY shownChanged)
+
+    Q_PROPERTY(bool weatherVisible READ weatherVisible NOTIFY shownChanged)
+    Q_PROPERTY(QString weatherImage READ weatherImage NOTIFY shownChanged)
+    Q_PROPERTY(QString weatherNow READ weatherNow NOTIFY shownChanged)
+    Q_PROPERTY(QString weatherOut READ weatherOut NOTIFY shownChanged)
+    Q_PROPERTY(int weatherOutFontSize READ weatherOutFontSize NOTIFY shownChanged)
+    Q_PROPERTY(int weatherOutTop READ weatherOutTop NOTIFY shownChanged)
+    Q_PROPERTY(QString weatherHi READ weatherHi NOTIFY shownChanged)
+    Q_PROPERTY(QString weatherLo READ weatherLo NOTIFY shownChanged)
+    // Three columns: {image, name, hilo}; an empty column has all three "".
+    Q_PROPERTY(QVariantList forecast READ forecast NOTIFY shownChanged)
+
+public:
+    static constexpr int RefreshIntervalMs = 10000;
+    static constexpr int ConfirmDelayMs = 500;
+    static constexpr int CompactHeight = 320;
+
+    explicit ThermostatControlViewLogic(QObject *parent = nullptr);
+    ThermostatControlViewLogic(bool tablet, QObject *parent);
+    ~ThermostatControlViewLogic() override;
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    bool tablet() const { return m_tablet; }
+    void setTablet(bool tablet);
+    double viewHeight() const { return m_height; }
+    void setViewHeight(double height);
+    ThermostatPagesModel *pages() const { return m_pages; }
+    bool fullScreen() const { return m_fullScreen; }
+
+    QString viewState() const { return m_state; }
+    QString title() const { return m_title; }
+    int pagerIndex() const { return m_pagerIndex; }
+    bool dotsVisible() const { return m_dots; }
+    int dotsCount() const { return m_dotsCount; }
+    int dotsCurrent() const { return m_dotsCurrent; }
+    bool refreshing() const { return m_refreshing; }
+    bool changePending() const { return m_pending; }
+    bool loadingOpen() const { return m_loading; }
+    bool alertOpen() const { return m_alert; }
+    QString alertText() const { return m_alertText; }
+
+    bool weatherVisible() const { return m_weather; }
+    QString weatherImage() const { return m_weatherImage; }
+    QString weatherNow() const { return m_weatherNow; }
+    QString weatherOut() const { return m_weatherOut; }
+    int weatherOutFontSize() const { return m_outFont; }
+    int weatherOutTop() const { return m_outTop; }
+    QString weatherHi() const { return m_weatherHi; }
+    QString weatherLo() const { return m_weatherLo; }
+    QVariantList forecast() const { return m_forecast; }
+
+    // Whether any control screen waits for its send behind the busy pop-up;
+    // the frame's home and Back wait too.
+    static bool anyBusy();
+    // The outdoor temperature's font size and top by its value.
+    static int outFontSizeFor(const QJsonValue &out);
+
+    // ---- what the view forwards
+    Q_INVOKABLE void refreshTapped();
+    Q_INVOKABLE void sendClicked();
+    Q_INVOKABLE void cancelClicked();
+    // The pager's "change" at the end of a drag.
+    Q_INVOKABLE void pagerChanged(int selectedIndex);
+    Q_INVOKABLE void alertAccepted();
+
+    // ---- for tests
+    void setRefreshStarterForTest(std::function<void()> starter) { m_startRefresh = std::move(starter); }
+    void setModeSenderForTest(std::function<void()> sender) { m_sendMode = std::move(sender); }
+    bool refreshTimerActive() const;
+    bool confirmDelayActive() const;
+    bool isActiveFlag() const { return m_isActive; }
+
+    static const QString FaultText;
+
+signals:
+    void tabletChanged();
+    void shownChanged();
+    // The view moves its pager, animated.
+    void pagerMoveTo(int index);
+
+protected:
+    void onActivated() override;
+    void onDeactivated() override;
+    void onApplicationActivated() override;
+    void onApplicationDeactivated() override;
+
+private:
+    void build();
+    void indexChanged(const QString &event);
+    void drawWeather();
+    void step(const QString &request);
+    void showChangeConfirm();
+    void send();
+    void modeSuccess();
+    void modeFault();
+    void discard();
+    bool editedThermostatUnchanged() const;
+    bool selectionLeftEdit() const;
+
+    // refresh loop (phone)
+    void pause();
+    void resume();
+    void refreshStart();
+    void refreshFinished();
+
+    void setState(const QString &state);
+    template <typename T>
+    void set(T &member, const T &value);
+    void changed();
+
+    bool m_tablet = false;
+    bool m_built = false;
+    bool m_fullScreen = true;
+    double m_height = 0;
+    ThermostatPagesModel *m_pages;
+    Timer *m_refreshTimer;
+    Timer *m_confirmDelay;
+    std::function<void()> m_startRefresh;
+    std::function<void()> m_sendMode;
+
+    bool m_isActive = false;
+    bool m_pending = false;   // a step since the last send or discard
+    bool m_sending = false;   // a send of ours waits for its answer
+    bool m_discarding = false;
+    QString m_editedId;       // the thermostat the pending change belongs to
+    QJsonObject m_before;     // its set points and mode before the first step
+    bool m_hasPagerList = false;
+
+    QString m_state = QStringLiteral("default");
+    QString m_title;
+    int m_pagerIndex = 0;
+    bool m_dots = false;
+    int m_dotsCount = 0;
+    int m_dotsCurrent = 0;
+    bool m_refreshing = false;
+    bool m_loading = false;
+    bool m_alert = false;
+    QString m_alertText;
+
+    bool m_weather = false;
+    QString m_weatherImage;
+    QString m_weatherNow;
+    QString m_weatherOut;
+    int m_outFont = 42;
+    int m_outTop = 4;
+    QString m_weatherHi;
+    QString m_weatherLo;
+    QVariantList m_forecast;
+
+    bool m_notify = false;
+};

@@ -1,0 +1,514 @@
+#include "ThermostatTestData.h"
+#include "TestSupport.h"
+
+#include "controllers/Locations.h"
+#include "utils/AppLifecycle.h"
+#include "utils/Clock.h"
+#include "utils/EventChannel.h"
+#include "utils/types/Convert.h"
+#include "views/logic/ThermostatControlViewLogic.h"
+#include "views/logic/ThermostatPagesModel.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace ThermostatTestData;
+
+// The control screen's edit and refresh rules on both layouts, over a
+// hand-moved clock with the cloud calls counted instead of made.
+class TestThermostatControlView : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ManualClock> clock;
+    std::unique_ptr<ThermostatControlViewLogic> view;
+    int refreshes = 0;
+    QList<QJsonObject> sends; // the selected thermostat at each send
+    QStringList hostEvents;
+    QMetaObject::Connection hostListener;
+
+    void show(bool tablet = false, const QJsonArray &list = account())
+    {
+        Locations::setLocations(list);
+        view = std::make_unique<ThermostatControlViewLogic>(tablet, nullptr);
+        view->setRefreshStarterForTest([this] { ++refreshes; });
+        view->setModeSenderForTest([this] { sends << Locations::equipmentObject(); });
+        view->setScreenActive(true);
+    }
+    void warmer() { Locations::events()->fire("equipmentWarmer"); }
+    void cooler() { Locations::events()->fire("equipmentCooler"); }
+    double heat() { return Locations::equipmentObject().value("heat").toDouble(); }
+    double baselineHeat()
+    {
+        return Locations::baseline()
+            .at(Locations::locationSelectedIndex())
+            .toObject()
+            .value("equipment")
+            .toArray()
+            .at(Locations::equipmentSelectedIndex())
+            .toObject()
+            .value("heat")
+            .toDouble();
+    }
+    void answer(const QJsonArray &list) { Locations::injectAnswerForTest("refresh", refreshAnswer(list)); }
+    void modeAnswer(bool ok)
+    {
+        Locations::injectAnswerForTest(ok ? "mode" : "fault:mode", ok ? R"({"result":{}})" : QString());
+    }
+    // A panel shown for one warmer step.
+    void editOnce()
+    {
+        warmer();
+        clock->advance(500);
+        QCOMPARE(view->viewState(), QString("edit"));
+    }
+
+private slots:
+    void init()
+    {
+        TestSupport::resetAll();
+        clock = std::make_unique<ManualClock>();
+        refreshes = 0;
+        sends.clear();
+        hostEvents.clear();
+        hostListener = connect(AppEvents::events(), &EventChannel::fired, this, [this](const QString &name) {
+            // What this screen tells the host; accept and cancel are the host's own.
+            if (name.startsWith(QLatin1String("equipment_change_st")))
+                hostEvents << name;
+        });
+    }
+    void cleanup()
+    {
+        disconnect(hostListener);
+        view.reset();
+        clock.reset();
+    }
+
+    // ---- the delay before the panel
+
+    void twoStepsOnePanel()
+    {
+        show();
+        warmer();
+        clock->advance(300);
+        warmer();
+        QVERIFY(!view->refreshTimerActive()); // paused from the first step
+        clock->advance(499);
+        QCOMPARE(view->viewState(), QString("default"));
+        clock->advance(1);
+        QCOMPARE(view->viewState(), QString("edit"));
+        QCOMPARE(heat(), 70.0);
+        QCOMPARE(baselineHeat(), 68.0);
+        // No refresh while the panel shows.
+        clock->advance(60000);
+        QCOMPARE(refreshes, 0);
+    }
+
+    void stepAtLimitStillBringsPanel_data()
+    {
+        QTest::addColumn<QJsonObject>("changes");
+        QTest::newRow("heat at its top") << QJsonObject{{"heat", 90}};
+        QTest::newRow("mode off") << QJsonObject{{"mode", 0}};
+    }
+    void stepAtLimitStillBringsPanel()
+    {
+        QFETCH(QJsonObject, changes);
+        show(false, {location("Home", {with(thermostat(1), changes)})});
+        editOnce();
+        // Send has nothing to tell the thermostat: nothing is posted and the
+        // panel goes, the loop runs again.
+        view->sendClicked();
+        QVERIFY(sends.isEmpty());
+        QCOMPARE(view->viewState(), QString("default"));
+        QVERIFY(!view->changePending());
+        QVERIFY(view->refreshTimerActive());
+    }
+
+    void modeRequestIsAStep()
+    {
+        show();
+        Locations::events()->fire("equipmentModeCool");
+        clock->advance(500);
+        QCOMPARE(view->viewState(), QString("edit"));
+        QCOMPARE(Locations::equipmentObject().value("mode").toInt(), 2);
+        Locations::events()->fire("equipmentModeBogus");
+        QCOMPARE(Locations::equipmentObject().value("mode").toInt(), 2);
+    }
+
+    // ---- the input gate
+
+    void gateRefusesDuringRefresh()
+    {
+        show();
+        view->refreshTapped();
+        QCOMPARE(refreshes, 1);
+        QVERIFY(view->refreshing());
+        warmer();
+        clock->advance(1000);
+        QCOMPARE(heat(), 68.0);
+        QVERIFY(!view->changePending());
+        answer(account());
+        QVERIFY(!view->refreshing());
+        warmer();
+        QCOMPARE(heat(), 69.0);
+    }
+
+    void gateLetsStepsThroughAfterFault()
+    {
+        show();
+        editOnce();
+        view->sendClicked();
+        modeAnswer(false);
+        QVERIFY(view->alertOpen());
+        QCOMPARE(view->alertText(), ThermostatControlViewLogic::FaultText);
+        QCOMPARE(view->viewState(), QString("edit"));
+        view->alertAccepted();
+        warmer();
+        QCOMPARE(heat(), 70.0);
+        clock->advance(500);
+        view->sendClicked();
+        QCOMPARE(sends.size(), 2);
+        QCOMPARE(sends.last().value("heat").toDouble(), 70.0);
+    }
+
+    // ---- the refresh loop
+
+    void resumeAge_data()
+    {
+        QTest::addColumn<int>("ageMs");
+        QTest::addColumn<bool>("refreshAtOnce");
+        QTest::newRow("10,999 ms") << 10999 << false;
+        QTest::newRow("11,000 ms") << 11000 << true;
+    }
+    void resumeAge()
+    {
+        QFETCH(int, ageMs);
+        QFETCH(bool, refreshAtOnce);
+        Locations::setLocations(account());
+        view = std::make_unique<ThermostatControlViewLogic>(false, nullptr);
+        view->setRefreshStarterForTest([this] { ++refreshes; });
+        clock->advance(ageMs);
+        view->setScreenActive(true);
+        QCOMPARE(refreshes, refreshAtOnce ? 1 : 0);
+        QCOMPARE(view->refreshTimerActive(), !refreshAtOnce);
+    }
+
+    void tenSecondsAfterSendOrCancel_data()
+    {
+        QTest::addColumn<bool>("send");
+        QTest::newRow("send") << true;
+        QTest::newRow("cancel") << false;
+    }
+    void tenSecondsAfterSendOrCancel()
+    {
+        QFETCH(bool, send);
+        show();
+        editOnce();
+        clock->advance(30000);
+        if (send) {
+            view->sendClicked();
+            QVERIFY(view->loadingOpen());
+            QVERIFY(ThermostatControlViewLogic::anyBusy());
+            modeAnswer(true);
+            QVERIFY(!view->loadingOpen());
+            QVERIFY(!ThermostatControlViewLogic::anyBusy());
+            QCOMPARE(baselineHeat(), 69.0);
+        } else {
+            view->cancelClicked();
+            QCOMPARE(heat(), 68.0);
+        }
+        QCOMPARE(view->viewState(), QString("default"));
+        QCOMPARE(refreshes, 0);
+        clock->advance(9999);
+        QCOMPARE(refreshes, 0);
+        clock->advance(1);
+        QCOMPARE(refreshes, 1);
+    }
+
+    void faultThenCancel()
+    {
+        show();
+        editOnce();
+        view->sendClicked();
+        modeAnswer(false);
+        QCOMPARE(heat(), 69.0);
+        view->cancelClicked();
+        QCOMPARE(heat(), 68.0);
+        QCOMPARE(baselineHeat(), 68.0);
+        QVERIFY(view->refreshTimerActive());
+    }
+
+    // A reply that is not ours (an immediate send elsewhere) ends nothing here.
+    void foreignModeAnswerIgnored()
+    {
+        show();
+        editOnce();
+        modeAnswer(true);
+        QCOMPARE(view->viewState(), QString("edit"));
+        QCOMPARE(baselineHeat(), 68.0);
+    }
+
+    // ---- leaving the edited thermostat
+
+    void swipe_data()
+    {
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("discards");
+        QTest::newRow("same page") << 0 << false;
+        QTest::newRow("next page") << 1 << true;
+    }
+    void swipe()
+    {
+        QFETCH(int, to);
+        QFETCH(bool, discards);
+        show();
+        editOnce();
+        view->pagerChanged(to);
+        QCOMPARE(view->changePending(), !discards);
+        QCOMPARE(view->viewState(), QString(discards ? "default" : "edit"));
+        QCOMPARE(Locations::equipmentSelectedIndex(), to);
+        QCOMPARE(Locations::locations().at(0)["equipment"][0]["heat"].toDouble(), discards ? 68.0 : 69.0);
+        QCOMPARE(view->refreshTimerActive(), discards);
+        QCOMPARE(view->dotsCurrent(), to);
+    }
+
+    // The location switcher (or any other pick) moves the selection under a
+    // pending change: the change goes before anything else can send it.
+    void pickElsewhereDiscards_data()
+    {
+        QTest::addColumn<bool>("panelShown");
+        QTest::newRow("during the delay") << false;
+        QTest::newRow("panel shown") << true;
+    }
+    void pickElsewhereDiscards()
+    {
+        QFETCH(bool, panelShown);
+        show();
+        warmer();
+        if (panelShown)
+            clock->advance(500);
+        Locations::setLocationSelectedIndex(1);
+        Locations::setEquipmentSelectedIndex(0);
+        Locations::events()->fire("locations");
+        clock->advance(1000);
+        QCOMPARE(view->viewState(), QString("default"));
+        QVERIFY(!view->changePending());
+        QCOMPARE(Locations::locations().at(0)["equipment"][0]["heat"].toDouble(), 68.0);
+        view->sendClicked();
+        QVERIFY(sends.isEmpty());
+        QCOMPARE(view->title(), QString("Cabin Main"));
+        QCOMPARE(view->pages()->rowCount(), 1);
+        QVERIFY(!view->dotsVisible());
+    }
+
+    void deactivationDiscards()
+    {
+        show();
+        editOnce();
+        QSignalSpy locations(Locations::events(), &EventChannel::fired);
+        view->setScreenActive(false);
+        QCOMPARE(heat(), 68.0);
+        QCOMPARE(view->viewState(), QString("default"));
+        QVERIFY(!view->refreshTimerActive());
+        clock->advance(60000);
+        QCOMPARE(refreshes, 0);
+        // Coming back shows the confirmed values and redraws everything.
+        locations.clear();
+        view->setScreenActive(true);
+        QCOMPARE(locations.first().first().toString(), QString("locations"));
+        QCOMPARE(refreshes, 1); // the data are a minute old by now
+    }
+
+    // ---- no answer replaces a pending edit
+
+    void backgroundKeepsEditAndLoopPaused()
+    {
+        show();
+        editOnce();
+        AppLifecycle::instance()->setActive(false);
+        clock->advance(60000);
+        AppLifecycle::instance()->setActive(true);
+        QCOMPARE(refreshes, 0);
+        QCOMPARE(view->viewState(), QString("edit"));
+        QCOMPARE(heat(), 69.0);
+        view->sendClicked();
+        QCOMPARE(sends.size(), 1);
+    }
+
+    void backgroundWithoutEditResumes()
+    {
+        show();
+        AppLifecycle::instance()->setActive(false);
+        QVERIFY(!view->refreshTimerActive());
+        clock->advance(60000);
+        QCOMPARE(refreshes, 0);
+        AppLifecycle::instance()->setActive(true);
+        QCOMPARE(refreshes, 1);
+    }
+
+    // ---- fractional steps
+
+    void fractionalSteps_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("delta");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("20.1 + 0.1") << 20.1 << 0.1 << 1 << "20.2";
+        QTest::newRow("20 + 3 x 0.1") << 20.0 << 0.1 << 3 << "20.3";
+        QTest::newRow("21.5 - 0.5") << 21.5 << -0.5 << 1 << "21";
+        QTest::newRow("0.7 - 0.1") << 0.7 << -0.1 << 1 << "0.6";
+    }
+    void fractionalSteps()
+    {
+        QFETCH(double, start);
+        QFETCH(double, delta);
+        QFETCH(int, steps);
+        QFETCH(QString, sent);
+        show(false, {location("Home", {with(thermostat(1), {{"heat", start},
+                                                           {"heatMin", 0},
+                                                           {"tempDelta", std::fabs(delta)}})})});
+        for (int i = 0; i < steps; ++i) {
+            delta > 0 ? warmer() : cooler();
+            clock->advance(100);
+        }
+        clock->advance(500);
+        view->sendClicked();
+        QCOMPARE(sends.size(), 1);
+        QCOMPARE(Convert::valueText(sends.first().value("heat")), sent);
+    }
+
+    // ---- the weather block
+
+    void weather_data()
+    {
+        QTest::addColumn<QJsonValue>("out");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("font");
+        QTest::newRow("99") << QJsonValue(99) << QString::fromUtf8("99°") << 42;
+        QTest::newRow("100") << QJsonValue(100) << QString::fromUtf8("100°") << 30;
+        QTest::newRow("100 as text") << QJsonValue("100") << QString::fromUtf8("100°") << 30;
+        QTest::newRow("missing") << QJsonValue(QJsonValue::Null) << "--" << 42;
+    }
+    void weather()
+    {
+        QFETCH(QJsonValue, out);
+        QFETCH(QString, text);
+        QFETCH(int, font);
+        QJsonObject home = location("Home", {thermostat(1)});
+        QJsonObject w = home["weather"].toObject();
+        w["out"] = out;
+        w["cast"] = QJsonArray{QJsonObject{{"icon", "clear"}}, QJsonObject{{"icon", "rain"}, {"name", "Sat"}, {"hi", 60}, {"lo", 45}}};
+        home["weather"] = w;
+        show(false, {home});
+        QVERIFY(view->weatherVisible());
+        QCOMPARE(view->weatherOut(), text);
+        QCOMPARE(view->weatherOutFontSize(), font);
+        QCOMPARE(view->weatherOutTop(), font == 30 ? 10 : 4);
+        const QVariantList f = view->forecast();
+        QCOMPARE(f.size(), 3);
+        QCOMPARE(f[0].toMap()["hilo"].toString(), QString::fromUtf8("60° 45°"));
+        QVERIFY(f[0].toMap()["image"].toString().endsWith("weather-rain.png"));
+        QCOMPARE(f[1].toMap()["name"].toString(), QString());
+        QCOMPARE(f[2].toMap()["image"].toString(), QString());
+    }
+
+    void noWeatherWithoutCast()
+    {
+        QJsonObject home = location("Home", {thermostat(1)});
+        QJsonObject w = home["weather"].toObject();
+        w.remove("cast");
+        home["weather"] = w;
+        show(false, {home});
+        QVERIFY(!view->weatherVisible());
+    }
+
+    void emptyList()
+    {
+        show(false, QJsonArray());
+        QCOMPARE(view->title(), QString());
+        QCOMPARE(view->pages()->rowCount(), 0);
+        QVERIFY(!view->dotsVisible());
+        QVERIFY(!view->weatherVisible());
+        warmer();
+        clock->advance(1000);
+        QVERIFY(!view->changePending());
+    }
+
+    // ---- tablet: the host holds the panel and the refresh
+
+    void tabletStepAndCancel()
+    {
+        show(true);
+        warmer();
+        warmer();
+        QCOMPARE(hostEvents, QStringList({"equipment_change_start", "equipment_change_start"}));
+        QCOMPARE(heat(), 70.0);
+        QVERIFY(!view->confirmDelayActive());
+        clock->advance(60000);
+        QCOMPARE(refreshes, 0);
+        AppEvents::events()->fire("equipment_change_cancel");
+        QCOMPARE(hostEvents.last(), QString("equipment_change_stop"));
+        QCOMPARE(heat(), 68.0);
+    }
+
+    void tabletSendFaultThenSuccess()
+    {
+        show(true);
+        warmer();
+        hostEvents.clear();
+        AppEvents::events()->fire("equipment_change_accept");
+        QCOMPARE(sends.size(), 1);
+        modeAnswer(false);
+        QVERIFY(view->alertOpen());
+        QVERIFY(hostEvents.isEmpty()); // the host's panel stays
+        AppEvents::events()->fire("equipment_change_accept");
+        QCOMPARE(sends.size(), 2);
+        modeAnswer(true);
+        QCOMPARE(hostEvents, QStringList({"equipment_change_stop"}));
+        QCOMPARE(baselineHeat(), 69.0);
+        QCOMPARE(heat(), 69.0);
+    }
+
+    void tabletSwipeAlwaysStops_data()
+    {
+        QTest::addColumn<bool>("stepped");
+        QTest::newRow("no step") << false;
+        QTest::newRow("step") << true;
+    }
+    void tabletSwipeAlwaysStops()
+    {
+        QFETCH(bool, stepped);
+        show(true);
+        if (stepped)
+            warmer();
+        hostEvents.clear();
+        view->pagerChanged(2);
+        QCOMPARE(hostEvents, QStringList({"equipment_change_stop"}));
+        QCOMPARE(Locations::equipmentSelectedIndex(), 2);
+        QCOMPARE(Locations::locations().at(0)["equipment"][0]["heat"].toDouble(), 68.0);
+        view->pagerChanged(2);
+        QCOMPARE(hostEvents.size(), 1);
+    }
+
+    void tabletDeactivationDiscards()
+    {
+        show(true);
+        warmer();
+        view->setScreenActive(false);
+        QCOMPARE(hostEvents.last(), QString("equipment_change_stop"));
+        QCOMPARE(heat(), 68.0);
+    }
+
+    void tabletCompactState()
+    {
+        show(true);
+        view->setViewHeight(300);
+        QCOMPARE(view->viewState(), QString("defaultsmall"));
+        view->setViewHeight(500);
+        QCOMPARE(view->viewState(), QString("default"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestThermostatControlView)
+#include "tst_thermostatcontrolview.moc"
