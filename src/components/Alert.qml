@@ -90,6 +90,8 @@ Popup {
         Accessible.role: Accessible.Dialog
         Accessible.name: root.title
 
+        PressShield {}
+
         SoftShadow {
             anchors.fill: box
             radius: box.radius

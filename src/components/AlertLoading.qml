@@ -41,6 +41,8 @@ Popup {
         Accessible.role: Accessible.Dialog
         Accessible.name: root.message
 
+        PressShield {}
+
         Rectangle {
             id: hud
             objectName: "box"

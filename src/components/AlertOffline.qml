@@ -31,11 +31,7 @@ Item {
     }
 
     // The screen below stays untouchable while the overlay shows.
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.AllButtons
-        onWheel: (wheel) => wheel.accepted = true
-    }
+    PressShield {}
 
     SoftShadow {
         anchors.fill: box

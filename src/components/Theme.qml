@@ -14,6 +14,7 @@ QtObject {
     readonly property color surface: "#FFFFFF"
     readonly property color divider: "#E1E5EB"
     readonly property color scrim: "#99000000"
+    readonly property color scrimLight: "#33000000"
 
     // Text
     readonly property color textPrimary: "#1C2430"

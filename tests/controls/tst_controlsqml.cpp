@@ -180,6 +180,99 @@ private slots:
         QCOMPARE(unhandled.size(), 1);
     }
 
+    // A press on a panel, dialog, pop-up or callout never reaches the item
+    // under it, also when a control on the panel takes the press (a tap
+    // handler watches presses passively, so items below would see it too).
+    // The scene: a full-window row under the control counts its taps; `top`
+    // is a tappable control on the control, `bare` a point on its bare area.
+    void pressStaysOnPanel_data()
+    {
+        QTest::addColumn<QByteArray>("control");
+        QTest::addColumn<QStringList>("presses"); // object names, or x,y in the window
+        QTest::addColumn<bool>("touch");
+        QTest::addColumn<int>("topTaps");
+        QTest::addColumn<int>("outside");
+        const QByteArray top = "Rectangle { objectName: 'top'; width: 120; height: 40; color: 'red'\n"
+                               "  TapHandler { onTapped: topTaps++ } }";
+        QTest::newRow("dialog: its content, its panel, the scrim")
+            << "Alert { id: c; buttons: ['OK']; content: " + top + " }" << QStringList{"top", "box", "5,5"}
+            << false << 1 << 0;
+        QTest::newRow("dialog: its button") << QByteArray("Alert { id: c; buttons: ['OK'] }")
+                                            << QStringList{"btns_one_btn"} << false << 0 << 0;
+        QTest::newRow("dialog by touch") << "Alert { id: c; buttons: ['OK']; content: " + top + " }"
+                                         << QStringList{"top", "5,5"} << true << 1 << 0;
+        QTest::newRow("busy pop-up") << QByteArray("AlertLoading { id: c }") << QStringList{"box", "5,5"} << false
+                                     << 0 << 0;
+        QTest::newRow("offline overlay: buttons and background")
+            << QByteArray("AlertOffline { id: c }") << QStringList{"btns_two_btn_one", "box", "5,5"} << false << 0 << 0;
+        QTest::newRow("callout: its body, its panel, outside")
+            << "Callout { id: c; anchorItem: anchorLink; panelWidth: 240; panelHeight: 200; onPressedOutside: outside++\n"
+               "  " + top + " }"
+            << QStringList{"top", "calloutPanel", "5,5"} << false << 1 << 1;
+        QTest::newRow("callout by touch") << "Callout { id: c; anchorItem: anchorLink; onPressedOutside: outside++\n"
+                                             "  " + top + " }"
+                                          << QStringList{"top", "5,5", "calloutClose"} << true << 1 << 1;
+        QTest::newRow("panel: a list of tappable rows")
+            << QByteArray("Rectangle { id: c; anchors.fill: parent; PressShield {}\n"
+                          "  ListView { anchors.fill: parent; model: 30; delegate: Rectangle { objectName: 'top';"
+                          " width: 300; height: 40; TapHandler { onTapped: topTaps++ } } } }")
+            << QStringList{"top", "5,400"} << false << 2 << 0;
+    }
+    void pressStaysOnPanel()
+    {
+        QFETCH(QByteArray, control);
+        QFETCH(QStringList, presses);
+        QFETCH(bool, touch);
+        QFETCH(int, topTaps);
+        QFETCH(int, outside);
+        std::unique_ptr<QQuickWindow> w(makeWindow(
+            "id: win; property int rowTaps: 0; property int topTaps: 0; property int outside: 0\n"
+            "Rectangle { anchors.fill: parent; TapHandler { onTapped: win.rowTaps++ } }\n"
+            "Text { id: anchorLink; y: 400; x: 140; text: 'link' }\n"
+            + control + "\n"
+            "Component.onCompleted: if (c.open) c.open()"));
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTest::qWait(200); // enter transitions
+        for (const QString &p : presses) {
+            QPoint at;
+            if (p.contains(QLatin1Char(','))) {
+                at = QPoint(p.section(QLatin1Char(','), 0, 0).toInt(), p.section(QLatin1Char(','), 1, 1).toInt());
+            } else {
+                QQuickItem *item = find(w.get(), p.toLatin1().constData());
+                QVERIFY2(item, qPrintable(p));
+                at = centre(item);
+            }
+            if (touch) {
+                QTest::touchEvent(w.get(), m_touch).press(0, at);
+                QTest::touchEvent(w.get(), m_touch).release(0, at);
+            } else {
+                QTest::mouseClick(w.get(), Qt::LeftButton, {}, at);
+            }
+            QTest::qWait(20);
+        }
+        QCOMPARE(w->property("rowTaps").toInt(), 0);
+        QCOMPARE(w->property("topTaps").toInt(), topTaps);
+        QCOMPARE(w->property("outside").toInt(), outside);
+    }
+
+    // The shield under a panel leaves the panel's own list free to scroll.
+    void panelListScrolls()
+    {
+        std::unique_ptr<QQuickWindow> w(makeWindow(
+            "Rectangle { anchors.fill: parent; PressShield {}\n"
+            "  ListView { objectName: 'list'; anchors.fill: parent; model: 40; delegate: Rectangle { width: 300;"
+            " height: 40; TapHandler {} } } }"));
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QQuickItem *list = find(w.get(), "list");
+        QTest::mousePress(w.get(), Qt::LeftButton, {}, QPoint(100, 400));
+        for (int i = 1; i <= 10; ++i)
+            QTest::mouseMove(w.get(), QPoint(100, 400 - 30 * i), 16);
+        QTest::mouseRelease(w.get(), Qt::LeftButton, {}, QPoint(100, 100), 16);
+        QTRY_VERIFY(list->property("contentY").toReal() > 200);
+    }
+
     // A tap on a page's button clicks it and still ends in "change"; a
     // sideways drag starting on the button changes the page and clicks nothing.
     void pagerOverButton_data()

@@ -361,104 +361,15 @@ Item {
         }
     }
 
-    // A modal panel that points at the link it came from and closes on a
-    // press outside it.
-    component Callout: Popup {
-        id: callout
-        property Item anchorItem
-        property real arrowX: width / 2
-        property bool above: true
-        // Matches the body the arrow grows out of.
-        property color arrowColor: Theme.surface
-        default property alias body: holder.data
-        signal closeClicked()
-
-        parent: view
-        modal: true
-        dim: true
-        padding: 0
-        closePolicy: Popup.CloseOnPressOutside
-        Overlay.modal: Rectangle { color: "#33000000" }
-
-        enter: Transition {
-            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 140 }
-            NumberAnimation { property: "scale"; from: 0.96; to: 1; duration: 140; easing.type: Easing.OutCubic }
-        }
-        exit: Transition {
-            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 100 }
-        }
-
-        // Placed once per opening: centred on the link, kept on the screen.
-        onAboutToShow: {
-            const a = anchorItem.mapToItem(view, anchorItem.width / 2, 0)
-            const margin = 16
-            const px = Math.max(margin, Math.min(view.width - width - margin, a.x - width / 2))
-            above = a.y - height - 14 >= margin
-            x = px
-            y = above ? a.y - height - 14 : a.y + anchorItem.height + 14
-            arrowX = a.x - px
-        }
-
-        background: Item {
-            SoftShadow {
-                anchors.fill: frame
-                radius: frame.radius
-                spread: 8
-                strength: 0.12
-                offsetY: 4
-            }
-            Rectangle {
-                id: frame
-                anchors.fill: parent
-                radius: 12
-                color: Theme.surface
-            }
-            Rectangle {
-                width: 18
-                height: 18
-                rotation: 45
-                color: callout.above ? callout.arrowColor : Theme.primary
-                x: callout.arrowX - width / 2
-                y: callout.above ? parent.height - height / 2 - 1 : -height / 2 + 1
-                z: -0.5
-            }
-        }
-
-        contentItem: Item {
-            Item {
-                id: holder
-                anchors.fill: parent
-            }
-            AbstractButton {
-                id: closeButton
-                objectName: "calloutClose"
-                anchors.top: parent.top
-                anchors.right: parent.right
-                width: Theme.actionBarHeight
-                height: Theme.actionBarHeight
-                z: 10
-                Accessible.name: qsTr("Close")
-                onClicked: callout.closeClicked()
-                contentItem: Item {
-                    Image {
-                        id: closeIcon
-                        anchors.centerIn: parent
-                        source: "qrc:/com/norlet/images/x.svg"
-                        sourceSize: Qt.size(22, 22)
-                        opacity: closeButton.pressed ? 0.6 : 1
-                    }
-                }
-            }
-        }
-    }
-
     Callout {
         id: termsCallout
         objectName: "termsCallout"
         anchorItem: termsLink
-        width: 560
-        height: 520
+        panelWidth: 560
+        panelHeight: 520
         onCloseClicked: logic.termsClose_clickHandler()
+        onPressedOutside: logic.termsClose_clickHandler()
+        onBackPressed: logic.termsClose_clickHandler()
         onClosed: logic.termsClose_clickHandler()
 
         TermsView {
@@ -471,9 +382,12 @@ Item {
         objectName: "feedbackCallout"
         anchorItem: feedbackLink
         arrowColor: Theme.background
-        width: 440
-        height: 462
+        panelWidth: 440
+        panelHeight: 462
+        navigator: feedbackNavigator
         onCloseClicked: logic.feedbackClose_clickHandler()
+        onPressedOutside: logic.feedbackClose_clickHandler()
+        onBackPressed: logic.feedbackClose_clickHandler()
         onClosed: logic.feedbackClose_clickHandler()
 
         StackView {
