@@ -571,6 +571,37 @@ void Locations::setEquipmentField(const QString &field, const QJsonValue &value)
     storeEquipment(std::move(e));
 }
 
+namespace {
+bool writeById(QJsonArray &list, const QString &id, const QString &field, const QJsonValue &value)
+{
+    for (qsizetype li = 0; li < list.size(); ++li) {
+        QJsonObject location = list.at(li).toObject();
+        QJsonArray equipment = location.value(KeyEquipment).toArray();
+        for (qsizetype ei = 0; ei < equipment.size(); ++ei) {
+            QJsonObject e = equipment.at(ei).toObject();
+            if (Convert::valueText(e.value(QStringLiteral("id"))) != id)
+                continue;
+            e.insert(field, value);
+            equipment[ei] = std::move(e);
+            location.insert(KeyEquipment, std::move(equipment));
+            list[li] = std::move(location);
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+bool Locations::writeConfirmedField(const QString &id, const QString &field, const QJsonValue &value)
+{
+    if (id.isEmpty())
+        return false;
+    State &s = st();
+    const bool inList = writeById(s.locations, id, field, value);
+    const bool inBaseline = writeById(s.baseline, id, field, value);
+    return inList || inBaseline;
+}
+
 // --- operations ------------------------------------------------------------------------------
 
 void Locations::performRefresh()

@@ -58,6 +58,11 @@ public:
     // Writes one field of the selected thermostat in the working list (the
     // screens' immediate changes); fires nothing. No-op without a selection.
     static void setEquipmentField(const QString &field, const QJsonValue &value);
+    // Writes a value the service confirmed into the thermostat with this id,
+    // in the working list and the baseline alike, so neither a later reset
+    // nor a change of selection loses it. Fires nothing; false when no
+    // thermostat has the id.
+    static bool writeConfirmedField(const QString &id, const QString &field, const QJsonValue &value);
 
     // -- operations; each ends in "<op>_success" or "<op>_fault"
     static void performRefresh();

@@ -102,7 +102,7 @@ void StandinServer::loadDemoData()
         living.record = fahrenheit({{"id", 1001}, {"name", "Living Room"}, {"icon", "alder"}, {"state", 1},
                                     {"temp", 66}, {"heat", 70}, {"cool", 76}, {"mode", 1}, {"modeavail", 0},
                                     {"kind", 0}, {"away", 0}, {"schedule", 1}, {"fan", 0}, {"aux", 0},
-                                    {"auxavail", 1}, {"simpleMode", 0}, {"fwVer", "V3.10"},
+                                    {"auxavail", 1}, {"simpleMode", 0}, {"fwVer", "FW3.10"},
                                     {"alerts", QJsonArray{alert("Filter change due", yesterday + " 08:15"),
                                                           alert("Low battery in remote sensor", lastWeek + " 19:40")}},
                                     {"energy", energy(0, 3.5, 0, 21, 0, 26.5)}});
@@ -114,7 +114,7 @@ void StandinServer::loadDemoData()
         upstairs.record = fahrenheit({{"id", 1002}, {"name", "Upstairs"}, {"icon", "birch"}, {"state", 2},
                                       {"temp", 79}, {"heat", 66}, {"cool", 75}, {"mode", 2}, {"modeavail", 1},
                                       {"kind", 0}, {"away", 0}, {"schedule", 0}, {"fan", 1}, {"aux", 0},
-                                      {"auxavail", 0}, {"simpleMode", 0}, {"fwVer", "V3.00"},
+                                      {"auxavail", 0}, {"simpleMode", 0}, {"fwVer", "FW3.00"},
                                       {"alerts", QJsonArray{}}, {"energy", energy(1.5, 0, 9, 2, 11.5, 4)}});
         upstairs.sensors = {sensor("Indoor", {}, "80F", "72F"), sensor("Attic", "95F", "101F", "60F")};
         home.equipment.append(upstairs);
@@ -123,7 +123,7 @@ void StandinServer::loadDemoData()
         basement.record = fahrenheit({{"id", 1003}, {"name", "Basement"}, {"icon", "cedar"}, {"state", 0},
                                       {"temp", 64}, {"heat", 62}, {"cool", 78}, {"mode", 3}, {"modeavail", 0},
                                       {"kind", 0}, {"away", 1}, {"schedule", 0}, {"fan", 0}, {"aux", 0},
-                                      {"simpleMode", 0}, {"fwVer", "V3.04"},
+                                      {"simpleMode", 0}, {"fwVer", "FW3.04"},
                                       {"alerts", QJsonArray{}}, {"energy", energy(0, 0, 0, 4, 1, 7)}});
         home.equipment.append(basement); // no sensors: the app adds its own outdoor line
 
@@ -131,7 +131,7 @@ void StandinServer::loadDemoData()
         garage.record = fahrenheit({{"id", 1004}, {"name", "Garage"}, {"icon", "dunes2"}, {"state", QJsonValue()},
                                     {"temp", 52}, {"heat", 50}, {"cool", 85}, {"mode", 1}, {"modeavail", 2},
                                     {"kind", 0}, {"schedule", 0}, {"fan", 0}, {"aux", 0},
-                                    {"simpleMode", 1}, {"fwVer", "V3.10"},
+                                    {"simpleMode", 1}, {"fwVer", "FW3.10"},
                                     {"alerts", QJsonArray{}}, {"energy", energy(0, 1, 0, 8, 0, 9)}});
         garage.sensors = {sensor("Indoor", {}, "55F", "48F")};
         home.equipment.append(garage);
@@ -149,7 +149,7 @@ void StandinServer::loadDemoData()
         main.record = fahrenheit({{"id", 2001}, {"name", "Cabin Main"}, {"icon", "dunes"}, {"state", 3},
                                   {"temp", 58}, {"heat", 60}, {"cool", 80}, {"mode", 1}, {"modeavail", 2},
                                   {"kind", 0}, {"away", 1}, {"schedule", 0}, {"fan", 0}, {"aux", 0},
-                                  {"simpleMode", 0}, {"fwVer", "V3.20"},
+                                  {"simpleMode", 0}, {"fwVer", "FW3.20"},
                                   {"alerts", QJsonArray{alert("Heat pump in lockout", yesterday + " 23:02")}},
                                   {"energy", energy(0, 6, 0, 40.5, 0, 51)}});
         main.sensors = {sensor("Indoor", {}, "61F", "55F"), sensor("Outdoor", "28F", "31F", "19F"),
@@ -178,7 +178,7 @@ void StandinServer::loadDemoData()
         lobby.record = commercial(fahrenheit({{"id", 3001}, {"name", "Lobby"}, {"icon", "fjord"}, {"state", 0},
                                               {"temp", 72}, {"heat", 68}, {"cool", 74}, {"mode", 3},
                                               {"modeavail", 0}, {"fan", 1}, {"aux", 0}, {"simpleMode", 0},
-                                              {"fwVer", "V3.10"},
+                                              {"fwVer", "FW3.10"},
                                               {"alerts", QJsonArray{alert("Service due in 14 days", yesterday + " 09:00")}},
                                               {"energy", energy(4, 0.5, 28, 3, 30, 2.5)}}),
                                   1, 0, 1, 0, 0, 0, 0);
@@ -191,7 +191,7 @@ void StandinServer::loadDemoData()
         conference.record = commercial(fahrenheit({{"id", 3002}, {"name", "Conference Room"}, {"icon", "grove"},
                                                    {"state", 1}, {"temp", 67}, {"heat", 71}, {"cool", 76},
                                                    {"mode", 1}, {"modeavail", 1}, {"fan", 0}, {"aux", 0},
-                                                   {"simpleMode", 0}, {"fwVer", "V3.10"},
+                                                   {"simpleMode", 0}, {"fwVer", "FW3.10"},
                                                    {"alerts", QJsonArray{}},
                                                    {"energy", energy(0, 2, 1, 12, 0, 15)}}),
                                        0, 0, 1, 1, 0, 1, 120);
@@ -203,7 +203,7 @@ void StandinServer::loadDemoData()
         server.record = commercial(fahrenheit({{"id", 3003}, {"name", "Server Room"}, {"icon", "alder"},
                                                {"state", 4}, {"temp", 81}, {"heat", 60}, {"cool", 68},
                                                {"mode", 2}, {"modeavail", 3}, {"fan", 1}, {"aux", 0},
-                                               {"simpleMode", 0}, {"fwVer", "V2.90"},
+                                               {"simpleMode", 0}, {"fwVer", "FW2.90"},
                                                {"alerts", QJsonArray{alert("Compressor fault", yesterday + " 14:22"),
                                                                      alert("High temperature", yesterday + " 14:40"),
                                                                      alert("Filter change due", lastWeek + " 08:00")}},
@@ -224,7 +224,7 @@ void StandinServer::loadDemoData()
         bench.record = celsius({{"id", 4001}, {"name", "Workbench"}, {"icon", "grove"}, {"state", 0},
                                 {"temp", 18.5}, {"heat", 20}, {"cool", 26}, {"mode", 1}, {"modeavail", 0},
                                 {"kind", 0}, {"away", 0}, {"schedule", 1}, {"fan", 0}, {"aux", 1},
-                                {"simpleMode", 0}, {"fwVer", "V3.10"},
+                                {"simpleMode", 0}, {"fwVer", "FW3.10"},
                                 {"alerts", QJsonArray{}}, {"energy", energy(0, 2.5, 0, 11, 0, 13.5)}});
         bench.sensors = {sensor("Indoor", {}, "21C", "17.5C"), sensor("Floor", "21.5C", "23C", "19C"),
                          sensor("Outdoor", "4C", "7C", "")};
