@@ -8,6 +8,7 @@
 #include "utils/Platform.h"
 #include "utils/types/Convert.h"
 #include "views/logic/ThermostatControlPageLogic.h"
+#include "views/logic/RefreshLoop.h"
 #include "views/logic/ThermostatPagesModel.h"
 
 #include <QJsonArray>
@@ -40,12 +41,17 @@ QJsonObject editedValues(const QJsonObject &e)
 ThermostatControlViewLogic::ThermostatControlViewLogic(QObject *parent)
     : ScreenLogic(parent)
     , m_pages(new ThermostatPagesModel(this))
-    , m_refreshTimer(new Timer(RefreshIntervalMs, false, this))
+    , m_loop(new RefreshLoop(this))
     , m_confirmDelay(new Timer(ConfirmDelayMs, true, this))
-    , m_startRefresh(&Locations::performRefresh)
     , m_sendMode(&Locations::performModeSend)
 {
-    connect(m_refreshTimer, &Timer::timeout, this, [this] { refreshStart(); });
+    // One refresh at a time, also with one that another screen started; none
+    // while a change waits, whose unsent values the answer would replace.
+    m_loop->setRefusal([this] { return m_pending || Locations::isRefreshPending(); });
+    connect(m_loop, &RefreshLoop::inFlightChanged, this, [this] {
+        set(m_refreshing, m_loop->inFlight());
+        changed();
+    });
     connect(m_confirmDelay, &Timer::timeout, this, [this] { showChangeConfirm(); });
 
     listen(Locations::events(), [this](const QString &name) {
@@ -127,9 +133,14 @@ bool ThermostatControlViewLogic::anyBusy()
     return g_busy > 0;
 }
 
+void ThermostatControlViewLogic::setRefreshStarterForTest(std::function<void()> starter)
+{
+    m_loop->setStarter(std::move(starter));
+}
+
 bool ThermostatControlViewLogic::refreshTimerActive() const
 {
-    return m_refreshTimer->isActive();
+    return m_loop->timerActive();
 }
 
 bool ThermostatControlViewLogic::confirmDelayActive() const
@@ -180,9 +191,7 @@ void ThermostatControlViewLogic::onApplicationDeactivated()
 void ThermostatControlViewLogic::pause()
 {
     m_isActive = false;
-    m_refreshTimer->stop();
-    set(m_refreshing, false);
-    changed();
+    m_loop->pause();
 }
 
 void ThermostatControlViewLogic::resume()
@@ -192,34 +201,17 @@ void ThermostatControlViewLogic::resume()
     if (m_pending)
         return;
     m_isActive = true;
-    const QDateTime last = Locations::locationLastUpdate();
-    // Whole seconds, cut down: 10,999 ms is 10 and still fresh, 11,000 ms is not.
-    const bool stale = !last.isValid()
-        || std::floor(double(last.msecsTo(Clock::current().now())) / 1000.0) > 10;
-    if (stale)
-        refreshStart();
-    if (!m_refreshing && !m_refreshTimer->isActive())
-        m_refreshTimer->start();
-    changed();
+    m_loop->resume();
 }
 
 void ThermostatControlViewLogic::refreshStart()
 {
-    // One refresh at a time, also with one that another screen started.
-    if (m_refreshing || m_pending || Locations::isRefreshPending())
-        return;
-    m_refreshTimer->stop();
-    set(m_refreshing, true);
-    changed();
-    m_startRefresh();
+    m_loop->start();
 }
 
 void ThermostatControlViewLogic::refreshFinished()
 {
-    set(m_refreshing, false);
-    if (screenActive() && m_isActive && !m_pending && !m_refreshTimer->isActive())
-        m_refreshTimer->start();
-    changed();
+    m_loop->finished();
 }
 
 void ThermostatControlViewLogic::refreshTapped()
@@ -330,7 +322,7 @@ void ThermostatControlViewLogic::step(const QString &request)
     if (!m_tablet) {
         // The input gate: no step while a refresh is in flight (its answer
         // would replace the edit) or while the loop is paused without a change.
-        if (!(m_refreshTimer->isActive() || m_pending) || m_refreshing || Locations::isRefreshPending())
+        if (!(m_loop->timerActive() || m_pending) || m_loop->inFlight() || Locations::isRefreshPending())
             return;
         pause();
     }

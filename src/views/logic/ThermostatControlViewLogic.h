@@ -7,6 +7,7 @@
 #include <QVariantList>
 #include <functional>
 
+class RefreshLoop;
 class Timer;
 #include "views/logic/ThermostatPagesModel.h"
 
@@ -52,7 +53,6 @@ class ThermostatControlViewLogic : public ScreenLogic, public QQmlParserStatus
     Q_PROPERTY(QVariantList forecast READ forecast NOTIFY shownChanged)
 
 public:
-    static constexpr int RefreshIntervalMs = 10000;
     static constexpr int ConfirmDelayMs = 500;
     static constexpr int CompactHeight = 320;
 
@@ -107,7 +107,7 @@ public:
     Q_INVOKABLE void alertAccepted();
 
     // ---- for tests
-    void setRefreshStarterForTest(std::function<void()> starter) { m_startRefresh = std::move(starter); }
+    void setRefreshStarterForTest(std::function<void()> starter);
     void setModeSenderForTest(std::function<void()> sender) { m_sendMode = std::move(sender); }
     bool refreshTimerActive() const;
     bool confirmDelayActive() const;
@@ -156,9 +156,8 @@ private:
     bool m_fullScreen = true;
     double m_height = 0;
     ThermostatPagesModel *m_pages;
-    Timer *m_refreshTimer;
+    RefreshLoop *m_loop;
     Timer *m_confirmDelay;
-    std::function<void()> m_startRefresh;
     std::function<void()> m_sendMode;
 
     bool m_isActive = false;
