@@ -18,20 +18,11 @@ Window {
         anchors.fill: parent
         source: root.navigatorUrl
         focus: true
-        // A press acts; its release is swallowed so the platform never also
-        // handles it (on a phone an unaccepted Back would close the app).
-        Keys.onPressed: (event) => {
-            if (event.key === Qt.Key_Back || event.key === Qt.Key_Escape) {
-                event.accepted = true
-                if (!event.isAutoRepeat)
-                    BackKey.press()
-            }
-        }
-        Keys.onReleased: (event) => {
-            if (event.key === Qt.Key_Back || event.key === Qt.Key_Escape)
-                event.accepted = true
-        }
     }
+
+    // Back reaches BackKey whatever item holds the focus: a closed dialog
+    // leaves it on the window's root item, which no key handler watches.
+    Component.onCompleted: BackKey.watch(root)
 
     // Shown from launch until the navigator is ready.
     CompanyLogoSplashScreen {

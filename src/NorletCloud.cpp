@@ -114,3 +114,10 @@ bool NorletCloud::start()
     }
     return true;
 }
+
+QQuickWindow *NorletCloud::window() const
+{
+    if (!m_engine || m_engine->rootObjects().isEmpty())
+        return nullptr;
+    return qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+}

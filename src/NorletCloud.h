@@ -7,6 +7,7 @@
 
 class QGuiApplication;
 class QQmlApplicationEngine;
+class QQuickWindow;
 
 // The root of the application: reads the settings, measures the device, picks
 // the phone or the tablet navigator once and shows it in a window sized to the
@@ -22,6 +23,8 @@ public:
     // help text), else an empty string.
     static QString configure(const QStringList &arguments);
     bool start();
+    // The root window, once started.
+    QQuickWindow *window() const;
 
     static QString navigatorUrlFor(const QString &deviceType);
     // The window's size in design units for a device profile.

@@ -1,5 +1,7 @@
 #include "components/BackKey.h"
 
+#include <QKeyEvent>
+
 #include <memory>
 
 namespace {
@@ -69,4 +71,23 @@ bool BackKey::press()
     }
     emit unhandled();
     return false;
+}
+
+void BackKey::watch(QWindow *window)
+{
+    if (window)
+        window->installEventFilter(this);
+}
+
+bool BackKey::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return QObject::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() != Qt::Key_Back && key->key() != Qt::Key_Escape)
+        return false;
+    key->accept();
+    if (event->type() == QEvent::KeyPress && !key->isAutoRepeat())
+        press();
+    return true;
 }

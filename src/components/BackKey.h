@@ -3,11 +3,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QWindow>
 
-// The hardware Back key. The window forwards Back (and Escape on a desktop)
-// to press(). One press acts once: on the topmost dialog that listens, else
-// BackKey emits unhandled() and the active navigator goes back. A dialog that
-// consumes a press never lets the same press navigate.
+// The hardware Back key. The root window hands Back (and Escape on a desktop)
+// to press() before any item sees it, so it works whatever item has focus.
+// One press acts once: on the topmost dialog that listens, else BackKey emits
+// unhandled() and the active navigator goes back. A dialog that consumes a
+// press never lets the same press navigate.
 class BackKey : public QObject
 {
     Q_OBJECT
@@ -29,11 +31,19 @@ public:
     // Returns true when a dialog consumed the press.
     Q_INVOKABLE bool press();
 
+    // Takes Back and Escape from `window` ahead of its items: a press acts, its
+    // release is swallowed so the platform never also handles it (on a phone an
+    // unaccepted Back would close the app).
+    Q_INVOKABLE void watch(QWindow *window);
+
 signals:
     // Delivered to the topmost listener only (compare the argument).
     void consumedBy(QObject *listener);
     void unhandled();
     void listenersChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Not default-constructible, so QML too goes through create() and shares

@@ -1,0 +1,173 @@
+// The window the application itself loads (NorletCloud and its root QML),
+// driven by keys and presses as a user would: what the screen tests, which
+// build their own root, cannot see.
+
+#include "StandinServer.h"
+#include "TestSupport.h"
+
+#include "NorletCloud.h"
+#include "utils/Config.h"
+#include "utils/DeviceProfile.h"
+#include "utils/Platform.h"
+#include "views/logic/OrientationLock.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+const QString DemoEmail = QStringLiteral("Demo.Owner@Norlet.example");
+const QString DemoPassword = QStringLiteral("warm-house-42");
+
+bool isScreen(QQuickItem *item, const QString &name)
+{
+    return item && (item->objectName() == name || QString::fromLatin1(item->metaObject()->className()).startsWith(name));
+}
+} // namespace
+
+class TestAppRoot : public QObject
+{
+    Q_OBJECT
+
+    StandinServer m_cloud;
+    std::unique_ptr<NorletCloud> m_app;
+    QQuickWindow *m_window = nullptr;
+
+    bool start(const QString &profile)
+    {
+        DeviceFacts facts;
+        if (!DeviceProfile::parse(profile, &facts))
+            return false;
+        DeviceProfile::setCurrent(facts);
+        Platform::resetForTest();
+        m_app = std::make_unique<NorletCloud>(*qGuiApp, QStringLiteral("com.norlet.cloud"));
+        if (!m_app->start())
+            return false;
+        m_window = m_app->window();
+        if (!m_window)
+            return false;
+        QSignalSpy swapped(m_window, &QQuickWindow::frameSwapped);
+        return swapped.wait(5000);
+    }
+    QQuickItem *navigator() const { return m_window->findChild<QQuickItem *>(QStringLiteral("navigator")); }
+    QQuickItem *current() const { return navigator()->property("currentItem").value<QQuickItem *>(); }
+    bool idle() const { return !navigator()->property("busy").toBool(); }
+    QObject *logicOf(const QString &view) const
+    {
+        auto *item = m_window->findChild<QQuickItem *>(view);
+        return item ? item->property("logic").value<QObject *>() : nullptr;
+    }
+    void back() { QTest::keyClick(m_window, Qt::Key_Escape); }
+    void click(const QString &name)
+    {
+        QQuickItem *item = nullptr;
+        for (QQuickItem *candidate : m_window->findChildren<QQuickItem *>(name))
+            item = candidate->isVisible() ? candidate : item;
+        QVERIFY2(item, qPrintable(name));
+        QTest::mouseClick(m_window, Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    }
+    // A check message on the sign-in screen, answered with its own button.
+    void showAndAnswerMessage(QObject *login)
+    {
+        login->setProperty("username", QString());
+        QMetaObject::invokeMethod(login, "loginButton_clickHandler");
+        QTRY_VERIFY(login->property("alertOpen").toBool());
+        QTest::qWait(50);
+        click(QStringLiteral("btns_one_btn"));
+        QTRY_VERIFY(!login->property("alertOpen").toBool());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
+        QVERIFY(m_cloud.listen(QHostAddress::LocalHost, 0));
+    }
+    void init()
+    {
+        TestSupport::resetAll();
+        OrientationLock::resetForTest();
+        QCOMPARE(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port())), QString());
+        m_cloud.reset();
+        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
+    }
+    void cleanup()
+    {
+        m_app.reset();
+        m_window = nullptr;
+    }
+
+    // Back acts after any number of dialogs and busy pop-ups, wherever the
+    // focus was left: on the sign-in screen's links, and after signing in.
+    void backAfterDialogs_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::newRow("phone") << "phone";
+        QTest::newRow("tablet") << "tablet";
+    }
+    void backAfterDialogs()
+    {
+        QFETCH(QString, profile);
+        const bool tablet = profile == QLatin1String("tablet");
+        QVERIFY(start(profile));
+        QTRY_VERIFY(idle());
+        QObject *login = logicOf(QStringLiteral("LoginView"));
+        QVERIFY(login);
+
+        for (int round = 0; round < 2; ++round) {
+            showAndAnswerMessage(login);
+            QMetaObject::invokeMethod(login, "terms_clickHandler");
+            if (tablet) {
+                QTRY_VERIFY(m_window->findChild<QObject *>(QStringLiteral("termsCallout"))->property("opened").toBool());
+                back();
+                QTRY_VERIFY(!login->property("termsOpen").toBool());
+            } else {
+                QTRY_VERIFY(isScreen(current(), QStringLiteral("TermsView")));
+                QTRY_VERIFY(idle());
+                back();
+                QTRY_VERIFY(isScreen(current(), QStringLiteral("LoginView")));
+                QTRY_VERIFY(idle());
+            }
+        }
+
+        // Sign in: the busy pop-up comes and goes.
+        login->setProperty("username", DemoEmail);
+        login->setProperty("password", DemoPassword);
+        QMetaObject::invokeMethod(login, "loginButton_clickHandler");
+        QTRY_VERIFY_WITH_TIMEOUT(isScreen(current(), QStringLiteral("LocationsView")), 10000);
+        QTRY_VERIFY(idle());
+        QTRY_VERIFY(!login->property("loading").toBool());
+        QObject *locations = logicOf(QStringLiteral("LocationsView"));
+        QVERIFY(locations);
+
+        if (!tablet) {
+            // A thermostat opens on top of the locations; Back returns.
+            QMetaObject::invokeMethod(locations, "rowTapped", Q_ARG(int, 0));
+            QTRY_VERIFY_WITH_TIMEOUT(navigator()->property("depth").toInt() == 3, 5000);
+            QTRY_VERIFY(idle());
+            back();
+            QTRY_VERIFY(isScreen(current(), QStringLiteral("LocationsView")));
+            QTRY_VERIFY(idle());
+        }
+        // The options dialog answers Back itself; Back never goes through it.
+        QMetaObject::invokeMethod(locations, "actionButtonClicked");
+        QTRY_VERIFY(locations->property("actionAlertOpen").toBool());
+        back();
+        QTest::qWait(100);
+        QVERIFY(isScreen(current(), QStringLiteral("LocationsView")));
+        QMetaObject::invokeMethod(locations, "actionAccepted");
+        QTRY_VERIFY(!locations->property("actionAlertOpen").toBool());
+
+        // With every dialog gone, Back goes back to the sign-in screen.
+        back();
+        QTRY_VERIFY(isScreen(current(), QStringLiteral("LoginView")));
+    }
+};
+
+QTEST_MAIN(TestAppRoot)
+#include "tst_approot.moc"
