@@ -16,6 +16,15 @@ QtObject {
     readonly property color scrim: "#99000000"
     readonly property color scrimLight: "#33000000"
 
+    // Chrome of the action and tab bars: the bar colour, its top and bottom
+    // lines, and the shade of a pressed bar button.
+    readonly property color chrome: primary
+    readonly property real chromeAlpha: 1
+    readonly property color chromeHighlight: "#4DFFFFFF"
+    readonly property color chromeShade: "#99000000"
+    readonly property color chromePressed: "#33000000"
+    readonly property color tabSelected: "#26FFFFFF"
+
     // Text
     readonly property color textPrimary: "#1C2430"
     readonly property color textSecondary: "#5F6B7A"
