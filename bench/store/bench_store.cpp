@@ -1,7 +1,9 @@
-// Storing a refresh answer (parse, working list, baseline, selection, events)
-// beside the bare JSON parse of the same text, for small to large accounts.
+// Storing a refresh answer: the main thread's share (the answer arrives parsed
+// from the worker) beside the parse of the same bytes, with Qt's parser and
+// with simdjson's as the floor, for small to large accounts.
 
 #include "controllers/Locations.h"
+#include "services/AnswerWorker.h"
 #include "utils/EventChannel.h"
 
 #include <QCoreApplication>
@@ -13,6 +15,11 @@
 
 #include <cstdio>
 #include <map>
+#include <utility>
+
+#ifdef NORLET_BENCH_SIMDJSON
+#include <simdjson.h>
+#endif
 
 namespace {
 
@@ -89,36 +96,101 @@ QByteArray refreshAnswer(int thermostats)
     return QJsonDocument(QJsonObject{{"result", QJsonObject{{"stats", stats}}}}).toJson(QJsonDocument::Compact);
 }
 
+// The worker's share: the parse of the answer's bytes (the tree's free is
+// not counted here; see BM_Free).
 void BM_Parse(benchmark::State &state)
 {
     const QByteArray body = refreshAnswer(int(state.range(0)));
     for (auto _ : state) {
         QJsonDocument doc = QJsonDocument::fromJson(body);
         benchmark::DoNotOptimize(doc);
+        state.PauseTiming();
+        doc = QJsonDocument();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * body.size());
+    state.counters["answer_bytes"] = double(body.size());
+}
+
+// Letting go of a parsed answer: what the worker does with the list a
+// refresh replaced.
+void BM_Free(benchmark::State &state)
+{
+    const QByteArray body = refreshAnswer(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QJsonValue decoded = AnswerWorker::decode(body);
+        state.ResumeTiming();
+        decoded = QJsonValue();
+        benchmark::DoNotOptimize(decoded);
+    }
+}
+
+#ifdef NORLET_BENCH_SIMDJSON
+// A reference for the floor of parsing: simdjson's DOM parser, reused as a
+// long-lived parser would be.
+void BM_ParseSimdjson(benchmark::State &state)
+{
+    const QByteArray body = refreshAnswer(int(state.range(0)));
+    const simdjson::padded_string padded(body.constData(), size_t(body.size()));
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        auto doc = parser.parse(padded);
+        if (doc.error()) {
+            state.SkipWithError("simdjson could not parse the answer");
+            break;
+        }
+        benchmark::DoNotOptimize(doc);
     }
     state.SetBytesProcessed(state.iterations() * body.size());
 }
+#endif
 
-// The answer arrives as text (as the holder hands it over); storing it parses,
-// checks, makes the working list and the baseline, keeps the selection in
-// range and fires the events to one listener.
-void BM_Store(benchmark::State &state)
+// Runs `storeOne` once per iteration with a selection and one listener in
+// place, and checks the account arrived.
+template <typename StoreOne>
+void storeLoop(benchmark::State &state, StoreOne storeOne)
 {
-    const QByteArray raw = refreshAnswer(int(state.range(0)));
-    const QString body = QString::fromUtf8(raw);
     Locations::resetForTest();
     int heard = 0;
     QObject::connect(Locations::events(), &EventChannel::fired, [&heard](const QString &, QObject *) { ++heard; });
     Locations::setLocationSelectedIndex(1);
     Locations::setEquipmentSelectedIndex(2);
     for (auto _ : state) {
-        Locations::injectAnswerForTest(QStringLiteral("refresh"), body);
+        storeOne();
         benchmark::DoNotOptimize(heard);
     }
+    AnswerWorker::waitForIdle();
     if (Locations::equipmentCount() != state.range(0))
         state.SkipWithError("the answer was not stored");
+}
+
+// The main thread's share of a refresh: the answer arrives parsed from the
+// worker; the checks, the swap of the working list and the baseline, the
+// selection's range rule, the events to one listener and handing the old
+// lists back to the worker. A fresh tree every time, as on the wire.
+void BM_StoreMainThread(benchmark::State &state)
+{
+    const QByteArray raw = refreshAnswer(int(state.range(0)));
+    QJsonValue decoded;
+    storeLoop(state, [&] {
+        state.PauseTiming();
+        decoded = AnswerWorker::decode(raw);
+        state.ResumeTiming();
+        Locations::injectDecodedAnswerForTest(QStringLiteral("refresh"), decoded);
+        // The holder keeps the answer until the next one, then hands it back.
+        AnswerWorker::discard(std::exchange(decoded, QJsonValue()));
+    });
+}
+
+// Everything on the calling thread, as before the worker took the parse:
+// the answer's text parsed, then stored.
+void BM_StoreSynchronous(benchmark::State &state)
+{
+    const QByteArray raw = refreshAnswer(int(state.range(0)));
+    const QString body = QString::fromUtf8(raw);
+    storeLoop(state, [&] { Locations::injectAnswerForTest(QStringLiteral("refresh"), body); });
     state.SetBytesProcessed(state.iterations() * raw.size());
-    state.counters["answer_bytes"] = double(raw.size());
 }
 
 // Storing, then one edit of the selected thermostat: the edit detaches only
@@ -149,22 +221,30 @@ void BM_EditOnly(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_Parse)->Arg(10)->Arg(100)->Arg(2000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Store)->Arg(10)->Arg(100)->Arg(2000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StoreAndEdit)->Arg(10)->Arg(100)->Arg(2000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EditOnly)->Arg(10)->Arg(100)->Arg(2000)->Unit(benchmark::kMicrosecond);
+#define SIZES Arg(10)->Arg(100)->Arg(2000)->Unit(benchmark::kMicrosecond)
+BENCHMARK(BM_Parse)->SIZES;
+#ifdef NORLET_BENCH_SIMDJSON
+BENCHMARK(BM_ParseSimdjson)->SIZES;
+#endif
+// A fresh tree per iteration is parsed outside the timing, so these two run a
+// fixed count instead of until their timed share fills the minimum time.
+BENCHMARK(BM_Free)->SIZES->Iterations(300);
+BENCHMARK(BM_StoreMainThread)->SIZES->Iterations(300);
+BENCHMARK(BM_StoreSynchronous)->SIZES;
+BENCHMARK(BM_StoreAndEdit)->SIZES;
+BENCHMARK(BM_EditOnly)->SIZES;
 
-// Prints store/parse per account size after the usual table.
+// Prints the main thread's share beside the parses after the usual table.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        // With repetitions, the mean stands for the size; otherwise the one run.
+        // With repetitions, the median stands for the size; otherwise the one run.
         for (const Run &run : runs) {
             const std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean")
-                m_means[name] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                m_medians[name] = run.GetAdjustedRealTime();
             else if (run.run_type == Run::RT_Iteration)
                 m_times[name] = run.GetAdjustedRealTime();
         }
@@ -173,21 +253,38 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        for (const auto &[name, time] : m_means)
+        for (const auto &[name, time] : m_medians)
             m_times[name] = time;
+        // Names may carry a suffix such as "/iterations:300".
+        const auto get = [this](const char *bench, int n) {
+            const std::string key = std::string(bench) + "/" + std::to_string(n);
+            for (const auto &[name, time] : m_times)
+                if (name == key || name.rfind(key + "/", 0) == 0)
+                    return time;
+            return 0.0;
+        };
+        std::printf("\nthermostats  main thread  parse(Qt)  main/parse(Qt)  parse(simdjson)  main/simdjson  "
+                    "total(parse+free+main)/synchronous\n");
         for (int n : {10, 100, 2000}) {
-            const auto parse = m_times.find("BM_Parse/" + std::to_string(n));
-            const auto store = m_times.find("BM_Store/" + std::to_string(n));
-            if (parse == m_times.end() || store == m_times.end() || parse->second <= 0)
+            const double main = get("BM_StoreMainThread", n);
+            const double parse = get("BM_Parse", n);
+            const double simd = get("BM_ParseSimdjson", n);
+            const double sync = get("BM_StoreSynchronous", n);
+            const double total = parse + get("BM_Free", n) + main;
+            if (main <= 0 || parse <= 0)
                 continue;
-            std::printf("store/parse ratio, %4d thermostats: %.2f (store %.3f us per thermostat)\n", n,
-                        store->second / parse->second, store->second / n);
+            std::printf("%11d  %8.1f us  %6.0f us  %14.3f  ", n, main, parse, main / parse);
+            if (simd > 0)
+                std::printf("%12.1f us  %13.2f  ", simd, main / simd);
+            else
+                std::printf("%15s  %13s  ", "-", "-");
+            std::printf("%.2f\n", sync > 0 ? total / sync : 0.0);
         }
     }
 
 private:
     std::map<std::string, double> m_times;
-    std::map<std::string, double> m_means;
+    std::map<std::string, double> m_medians;
 };
 
 } // namespace

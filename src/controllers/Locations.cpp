@@ -704,7 +704,8 @@ void Locations::dropPendingCalls()
     st().sensorsId.reset();
 }
 
-void Locations::injectAnswerForTest(const QString &operation, const QString &body)
+namespace {
+void inject(const QString &operation, const std::function<std::optional<QJsonObject>()> &answer)
 {
     const bool fault = operation.startsWith(QLatin1String("fault:"));
     const QString name = fault ? operation.mid(6) : operation;
@@ -715,9 +716,20 @@ void Locations::injectAnswerForTest(const QString &operation, const QString &bod
                 if (fault)
                     fail(Op(op));
                 else
-                    handleAnswer(Op(op), Convert::parseAnswer(body));
+                    handleAnswer(Op(op), answer());
                 return;
             }
         }
     }
+}
+} // namespace
+
+void Locations::injectAnswerForTest(const QString &operation, const QString &body)
+{
+    inject(operation, [&body] { return Convert::parseAnswer(body); });
+}
+
+void Locations::injectDecodedAnswerForTest(const QString &operation, const QJsonValue &decoded)
+{
+    inject(operation, [&decoded] { return Convert::answerOf(decoded); });
 }

@@ -85,4 +85,7 @@ public:
     // "mode" (or "change"), "vacation" (or "away"), "holiday", "schedule",
     // "message", "fan", "forceUnoccupied", "overrideTime", "sensors".
     static void injectAnswerForTest(const QString &operation, const QString &body);
+    // The same with the answer already decoded, as the answer worker hands
+    // it to the main thread (PendingCall::decoded()).
+    static void injectDecodedAnswerForTest(const QString &operation, const QJsonValue &decoded);
 };
