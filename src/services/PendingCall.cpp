@@ -14,6 +14,24 @@ PendingCall::PendingCall(QNetworkReply *reply, Decoding decoding, QObject *paren
     connect(reply, &QNetworkReply::metaDataChanged, this, &PendingCall::onMetaDataChanged);
     connect(reply, &QNetworkReply::readyRead, this, &PendingCall::onReadyRead);
     connect(reply, &QNetworkReply::finished, this, &PendingCall::onReplyFinished);
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, &PendingCall::onDeadline);
+}
+
+void PendingCall::setTimeLimit(int ms)
+{
+    // Wall time, not the app's clock: the server and the sockets run on it.
+    if (!m_finished && ms > 0)
+        m_deadline.start(ms);
+}
+
+void PendingCall::onDeadline()
+{
+    if (m_finished || !m_reply)
+        return;
+    m_timedOut = true;
+    // abort() reports through finished, as any other failure does.
+    m_reply->abort();
 }
 
 PendingCall::~PendingCall()
@@ -23,6 +41,7 @@ PendingCall::~PendingCall()
 
 void PendingCall::releaseReply()
 {
+    m_deadline.stop();
     if (m_reply) {
         disconnect(m_reply, nullptr, this, nullptr);
         if (m_reply->isRunning())
@@ -91,7 +110,7 @@ void PendingCall::onReplyFinished()
         releaseReply();
         m_finished = true;
         m_fault = true;
-        m_faultText = reply->errorString();
+        m_faultText = m_timedOut ? tr("No answer within the time limit.") : reply->errorString();
         m_body = QByteArray();
         emit finished(this);
         return;

@@ -4,6 +4,7 @@
 #include <QJsonValue>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <atomic>
 #include <functional>
@@ -44,6 +45,10 @@ public:
     // Stops the request without reporting anything; a parse under way is dropped.
     void abandon();
 
+    // Ends the request as a fault once ms have passed since it started,
+    // however the answer trickles in.
+    void setTimeLimit(int ms);
+
 signals:
     void finished(PendingCall *call);
 
@@ -51,6 +56,7 @@ private:
     void onMetaDataChanged();
     void onReadyRead();
     void onReplyFinished();
+    void onDeadline();
     void onDecoded(const QJsonValue &decoded);
     // Takes what the reply holds; false (and the call ended as a fault) once
     // the answer outgrows the bound.
@@ -60,6 +66,8 @@ private:
 
     QPointer<QNetworkReply> m_reply;
     Decoding m_decoding;
+    QTimer m_deadline;
+    bool m_timedOut = false;
     bool m_finished = false;
     bool m_fault = false;
     QByteArray m_body;

@@ -99,7 +99,6 @@ PendingCall *ServiceBase::send(const QString &name, const QVariantList &values) 
     url.setPath(path + op->path);
 
     QNetworkRequest request(url);
-    request.setTransferTimeout(Config::requestTimeoutMs());
     QNetworkReply *reply = nullptr;
     if (op->method == Method::Post) {
         request.setHeader(QNetworkRequest::ContentTypeHeader, op->contentType);
@@ -107,5 +106,7 @@ PendingCall *ServiceBase::send(const QString &name, const QVariantList &values) 
     } else {
         reply = network().get(request);
     }
-    return new PendingCall(reply, op->decoding);
+    auto *call = new PendingCall(reply, op->decoding);
+    call->setTimeLimit(Config::requestTimeoutMs());
+    return call;
 }

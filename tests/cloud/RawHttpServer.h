@@ -2,7 +2,7 @@
 
 // A tiny HTTP/1.1 server over a plain QTcpServer that records every request
 // and answers each one as told: a status and body, a dropped connection, a
-// stall, or a hold that the test releases later. It shows what travelled on
+// stall, a drip of one byte at a time, or a hold that the test releases later. It shows what travelled on
 // the wire byte for byte, which the stand-in cloud does not (it masks the
 // password).
 
@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrlQuery>
 
 struct RawRequest
@@ -56,7 +57,7 @@ class RawHttpServer : public QObject
 public:
     struct Answer
     {
-        enum Kind { Send, Close, Stall, Hold } kind = Send;
+        enum Kind { Send, Close, Stall, Drip, Hold } kind = Send;
         int status = 200;
         QByteArray body = "{}";
         QByteArray location = {}; // sent as a Location header when set
@@ -65,6 +66,8 @@ public:
     static Answer send(int status, const QByteArray &body) { return {Answer::Send, status, body}; }
     static Answer close() { return {Answer::Close, 0, {}}; }
     static Answer stall() { return {Answer::Stall, 0, {}}; }
+    // The headers of a long answer, then one byte every 100 ms.
+    static Answer drip() { return {Answer::Drip, 0, {}}; }
     static Answer hold() { return {Answer::Hold, 0, {}}; }
     static Answer redirect(int status, const QByteArray &location) { return {Answer::Send, status, {}, location}; }
 
@@ -143,6 +146,13 @@ private:
             break;
         case Answer::Stall:
             break;
+        case Answer::Drip: {
+            s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100000\r\n\r\n");
+            auto *t = new QTimer(s);
+            connect(t, &QTimer::timeout, s, [s] { s->write(" "); });
+            t->start(100);
+            break;
+        }
         case Answer::Hold:
             m_held.append(s);
             break;

@@ -198,6 +198,8 @@ private slots:
         QTest::newRow("HTTP 404") << int(RawHttpServer::Answer::Send) << 404 << QByteArray() << true;
         QTest::newRow("connection closed") << int(RawHttpServer::Answer::Close) << 0 << QByteArray() << true;
         QTest::newRow("stall hits the time limit") << int(RawHttpServer::Answer::Stall) << 0 << QByteArray() << true;
+        // Bytes keep coming, faster than the limit, and never finish.
+        QTest::newRow("drip hits the time limit") << int(RawHttpServer::Answer::Drip) << 0 << QByteArray() << true;
     }
     void outcomes()
     {

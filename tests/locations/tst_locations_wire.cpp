@@ -133,6 +133,8 @@ class LocationsWireTest : public QObject
 private slots:
     void initTestCase()
     {
+        // Faster than the time limit, so only a limit on the whole request ends a drip.
+        m_cloud.setDripIntervalMs(100);
         QVERIFY(m_cloud.listen(QHostAddress::LocalHost) != 0);
     }
 
@@ -237,7 +239,7 @@ private slots:
         QTest::addColumn<QString>("op");
         QTest::addColumn<QString>("fault");
         for (const char *op : {"refresh", "mode", "sensors", "overrideTime"})
-            for (const char *fault : {"close", "stall", "http500", "empty", "garbage", "resultfalse"})
+            for (const char *fault : {"close", "stall", "drip", "http500", "empty", "garbage", "resultfalse"})
                 QTest::addRow("%s, %s", op, fault) << QString::fromLatin1(op) << QString::fromLatin1(fault);
     }
     void faults()

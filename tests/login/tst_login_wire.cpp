@@ -56,6 +56,8 @@ class TestLoginWire : public QObject
     void useStandin()
     {
         m_standin = std::make_unique<StandinServer>();
+        // Faster than any time limit below, so only a limit on the whole request ends a drip.
+        m_standin->setDripIntervalMs(100);
         const quint16 port = m_standin->listen(QHostAddress::LocalHost, 0);
         QVERIFY(port != 0);
         const quint16 web = m_standin->listenWeb(QHostAddress::LocalHost, 0);
@@ -144,7 +146,7 @@ private slots:
     void signInFaults_data()
     {
         QTest::addColumn<QString>("kind");
-        for (const char *k : {"close", "stall", "http500", "empty", "garbage", "resultfalse"})
+        for (const char *k : {"close", "drop", "stall", "drip", "http500", "empty", "garbage", "resultfalse"})
             QTest::newRow(k) << QString::fromLatin1(k);
     }
     void signInFaults()

@@ -321,6 +321,32 @@ private slots:
         QVERIFY(!storeFileBytes().contains(password.toUtf8()));
     }
 
+    // An answer that never ends, one byte at a time, still ends the sign-in
+    // within its time limit: the busy pop-up gives way to the failure message.
+    void drippedSignInEnds()
+    {
+        Config::setRequestTimeoutMs(400);
+        m_cloud.setDripIntervalMs(100);
+        QVERIFY(m_cloud.injectFault(QStringLiteral("login"), QStringLiteral("drip")));
+
+        ManualClock clock;
+        LoginViewLogic logic;
+        show(logic, clock);
+        logic.setUsername(DemoEmail);
+        logic.setPassword(DemoPassword);
+        logic.loginButton_clickHandler();
+        QVERIFY(logic.loading());
+        QTRY_VERIFY_WITH_TIMEOUT(!logic.loading(), 5000);
+        QVERIFY(logic.alertOpen());
+        QCOMPARE(logic.alertText(), LoginViewLogic::loginFaultText());
+
+        // The next try is answered as usual.
+        logic.onAlertAccept();
+        QSignalSpy signedIn(&logic, &LoginViewLogic::signedIn);
+        logic.loginButton_clickHandler();
+        QTRY_COMPARE(signedIn.count(), 1);
+    }
+
     void signOutThenShow()
     {
         LocalStore::setValue(QStringLiteral("remember"), true);

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QStandardPaths>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -538,6 +539,53 @@ private slots:
         // Other operations are untouched, and the third login is answered normally.
         QCOMPARE(post("userAccount", {{"email", "new@norlet.example"}}).json().value("result"), QJsonValue(true));
         QVERIFY(login().json().value("result").isObject());
+    }
+
+    // The two transport faults a time limit or a resend shows up against, seen
+    // from a bare socket so no client logic hides what the server does.
+    void dropAndDrip_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("headers");
+        QTest::addColumn<int>("minBodyBytes");
+        QTest::newRow("drop: gone before any byte") << "drop" << false << 0;
+        QTest::newRow("drip: headers, then a byte at a time") << "drip" << true << 3;
+    }
+    void dropAndDrip()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, headers);
+        QFETCH(int, minBodyBytes);
+        m_server->setDripIntervalMs(50);
+        QVERIFY(m_server->injectFault("feedback", kind, 1));
+
+        // The server shares this thread: wait by running the event loop.
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, m_server->port());
+        QTRY_COMPARE(socket.state(), QAbstractSocket::ConnectedState);
+        const QByteArray body = "email=a%40b.example&star=5&comment=";
+        socket.write("POST /feedback HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                     "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
+                     + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        QByteArray received;
+        for (int i = 0; i < 12 && socket.state() == QAbstractSocket::ConnectedState; ++i) {
+            QTest::qWait(50);
+            received += socket.readAll();
+        }
+        received += socket.readAll();
+        const qsizetype end = received.indexOf("\r\n\r\n");
+        QCOMPARE(end >= 0, headers);
+        if (headers) {
+            QVERIFY(received.startsWith("HTTP/1.1 200"));
+            // Still open, still trickling, far from the announced length.
+            QCOMPARE(socket.state(), QAbstractSocket::ConnectedState);
+            QVERIFY(received.size() - end - 4 >= minBodyBytes);
+            QVERIFY(received.contains("Content-Length: 1000000"));
+        } else {
+            QVERIFY(received.isEmpty());
+            QCOMPARE(socket.state(), QAbstractSocket::UnconnectedState);
+        }
+        QCOMPARE(m_server->requests().last().op, QStringLiteral("feedback"));
     }
 
     void faultForEveryOperationAndStates()

@@ -287,6 +287,20 @@ protected:
             // After the parser has let go of the socket; the headers are flushed first.
             QTimer::singleShot(0, socket, [socket] { socket->disconnectFromHost(); });
             break;
+        case StandinServer::Reply::Action::Drop:
+            // Gone before any byte of the answer: the case a client may resend.
+            QTimer::singleShot(0, socket, [socket] { socket->abort(); });
+            break;
+        case StandinServer::Reply::Action::Drip: {
+            // Every byte restarts a per-byte time limit, so only a limit on the
+            // whole request ends this answer.
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                          "Content-Length: 1000000\r\n\r\n");
+            auto *drip = new QTimer(socket);
+            connect(drip, &QTimer::timeout, socket, [socket] { socket->write(" "); });
+            drip->start(m_owner->dripIntervalMs());
+            break;
+        }
         case StandinServer::Reply::Action::Stall:
             // No responder is made: the connection stays open and silent until the
             // client gives up, and nothing is left pointing at a freed socket.
@@ -413,7 +427,9 @@ StandinServer::Fault StandinServer::faultFromName(const QString &name)
 {
     const QString n = name.trimmed().toLower();
     if (n == QLatin1String("close")) return Fault::Close;
+    if (n == QLatin1String("drop")) return Fault::Drop;
     if (n == QLatin1String("stall")) return Fault::Stall;
+    if (n == QLatin1String("drip")) return Fault::Drip;
     if (n == QLatin1String("http500")) return Fault::Http500;
     if (n == QLatin1String("empty")) return Fault::Empty;
     if (n == QLatin1String("garbage")) return Fault::Garbage;
@@ -425,7 +441,9 @@ QString StandinServer::faultName(Fault kind)
 {
     switch (kind) {
     case Fault::Close: return QStringLiteral("close");
+    case Fault::Drop: return QStringLiteral("drop");
     case Fault::Stall: return QStringLiteral("stall");
+    case Fault::Drip: return QStringLiteral("drip");
     case Fault::Http500: return QStringLiteral("http500");
     case Fault::Empty: return QStringLiteral("empty");
     case Fault::Garbage: return QStringLiteral("garbage");
@@ -583,7 +601,9 @@ StandinServer::Reply StandinServer::process(const QHttpServerRequest &request, b
         switch (takeFault(op)) {
         case Fault::None: break;
         case Fault::Close: { Reply r; r.action = Reply::Action::Close; return r; }
+        case Fault::Drop: { Reply r; r.action = Reply::Action::Drop; return r; }
         case Fault::Stall: { Reply r; r.action = Reply::Action::Stall; return r; }
+        case Fault::Drip: { Reply r; r.action = Reply::Action::Drip; return r; }
         case Fault::Http500: {
             Reply r;
             r.status = 500;
@@ -633,8 +653,8 @@ StandinServer::Reply StandinServer::handleControl(const QString &op, const Field
     const int count = countText.isEmpty() ? 1 : countText.toInt(&ok);
     if (!ok || !injectFault(target, kind, count))
         return errorReply(400, QStringLiteral("expected op (an operation, \"states\" or \"*\"), "
-                                              "kind (close, stall, http500, empty, garbage, "
-                                              "resultfalse) and count > 0"));
+                                              "kind (close, drop, stall, drip, http500, empty, "
+                                              "garbage, resultfalse) and count > 0"));
     return succeeded();
 }
 

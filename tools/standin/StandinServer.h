@@ -42,19 +42,21 @@ struct ReceivedRequest
 /// "/_control/fault" with the form fields op, kind and count, and POST
 /// "/_control/reset". A `close` fault sends the answer's headers and drops the
 /// connection before the body, because a client resends a request whose
-/// connection closed before any byte came back.
+/// connection closed before any byte came back; a `drop` fault is that case,
+/// the connection gone before any byte. A `drip` fault sends the headers of a
+/// long answer, then one byte per drip interval, for as long as the client waits.
 class StandinServer : public QObject
 {
     Q_OBJECT
 
 public:
-    enum class Fault { None, Close, Stall, Http500, Empty, Garbage, ResultFalse };
+    enum class Fault { None, Close, Drop, Stall, Drip, Http500, Empty, Garbage, ResultFalse };
     Q_ENUM(Fault)
 
     /// What the transport does with one request.
     struct Reply
     {
-        enum class Action { Send, Close, Stall };
+        enum class Action { Send, Close, Drop, Stall, Drip };
         Action action = Action::Send;
         int status = 200;
         QByteArray body;
@@ -91,6 +93,9 @@ public:
     void injectFault(const QString &op, Fault kind, int count = 1);
     bool injectFault(const QString &op, const QString &kind, int count = 1);
     void clearFaults();
+    /// Time between two bytes of a `drip` answer (default 1000 ms).
+    void setDripIntervalMs(int ms) { m_dripIntervalMs = ms > 0 ? ms : 1000; }
+    int dripIntervalMs() const { return m_dripIntervalMs; }
     static Fault faultFromName(const QString &name);
     static QString faultName(Fault kind);
 
@@ -171,4 +176,5 @@ private:
     QPointer<StandinEndpoint> m_web;
     quint16 m_port = 0;
     quint16 m_webPort = 0;
+    int m_dripIntervalMs = 1000;
 };

@@ -23,14 +23,16 @@ int main(int argc, char *argv[])
     const QCommandLineOption certOpt("cert", "PEM certificate: serve the mobile endpoint over HTTPS.", "file");
     const QCommandLineOption keyOpt("key", "PEM private key for --cert.", "file");
     const QCommandLineOption faultOpt("fault", "Fault for the next answers of an operation, "
-                                      "op:kind:count, op \"*\" for all; kinds close, stall, http500, "
-                                      "empty, garbage, resultfalse. Repeatable.", "op:kind:count");
+                                      "op:kind:count, op \"*\" for all; kinds close, drop, stall, drip, "
+                                      "http500, empty, garbage, resultfalse. Repeatable.", "op:kind:count");
+    const QCommandLineOption dripOpt("drip-ms", "Time between two bytes of a drip answer (default 1000).",
+                                     "ms");
     const QCommandLineOption logOpt("log", "Append one JSON line per request to this file.", "file");
     const QCommandLineOption emailOpt("demo-email", "E-mail address of the demo account.", "email",
                                       StandinServer::defaultDemoEmail);
     const QCommandLineOption passwordOpt("demo-password", "Password of the demo account.", "password",
                                          StandinServer::defaultDemoPassword);
-    parser.addOptions({hostOpt, portOpt, webPortOpt, certOpt, keyOpt, faultOpt, logOpt, emailOpt, passwordOpt});
+    parser.addOptions({hostOpt, portOpt, webPortOpt, certOpt, keyOpt, faultOpt, dripOpt, logOpt, emailOpt, passwordOpt});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -56,6 +58,14 @@ int main(int argc, char *argv[])
         const int count = parts.size() == 3 ? parts[2].toInt(&ok) : 1;
         if (!ok || !server.injectFault(parts[0], parts[1], count))
             return fail(QStringLiteral("bad --fault %1 (expected op:kind:count)").arg(faultText));
+    }
+
+    if (parser.isSet(dripOpt)) {
+        bool dripOk = false;
+        const int ms = parser.value(dripOpt).toInt(&dripOk);
+        if (!dripOk || ms <= 0)
+            return fail(QStringLiteral("bad --drip-ms"));
+        server.setDripIntervalMs(ms);
     }
 
     if (parser.isSet(logOpt) && !server.setRequestLog(parser.value(logOpt)))
