@@ -24,6 +24,8 @@ Item {
     // "center" centres the title on the whole bar; anything else starts it
     // after the navigation area.
     property string titleAlign: "center"
+    // Rounds the top corners, for a bar at the top of a rounded panel.
+    property real radius: 0
     // Whether the title content shows in place of the title text.
     property bool titleContentShown: titleContent.length > 0
 

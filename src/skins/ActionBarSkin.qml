@@ -59,6 +59,7 @@ Item {
     Rectangle {
         id: background
         anchors.fill: parent
+        radius: skin.hostComponent.radius
         readonly property var colors: layout.gradientColors(skin.chromeColor, skin.backgroundAlpha)
         gradient: Gradient {
             GradientStop { position: 0; color: background.colors[0] }
@@ -67,8 +68,17 @@ Item {
             GradientStop { position: 1; color: background.colors[3] }
         }
     }
+    // Square lower corners under rounded upper ones: the lower part is flat.
+    Rectangle {
+        visible: background.radius > 0
+        y: parent.height / 2
+        width: parent.width
+        height: parent.height - y
+        color: background.colors[3]
+    }
     Rectangle {
         objectName: "topLine"
+        visible: background.radius === 0
         width: parent.width
         height: layout.borderWeight
         color: Theme.chromeHighlight

@@ -184,40 +184,18 @@ Item {
         }
     }
 
-    Rectangle {
+    ActionBar {
         id: actionBar
-        width: parent.width
-        height: Theme.actionBarHeight
-        color: Theme.primary
-
-        Text {
-            anchors.centerIn: parent
-            text: qsTr("Feedback")
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontTitle
-            font.bold: true
-            color: Theme.textOnPrimary
-            textFormat: Text.PlainText
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-        }
-        AbstractButton {
-            id: closeButton
-            objectName: "closeButton"
-            width: Theme.actionBarHeight
-            height: Theme.actionBarHeight
-            Accessible.name: qsTr("Close")
-            onClicked: logic.close_clickHandler()
-            contentItem: Item {
-                Image {
-                    id: closeIcon
-                    anchors.centerIn: parent
-                    source: "qrc:/com/norlet/images/x.svg"
-                    sourceSize: Qt.size(22, 22)
-                    opacity: closeButton.pressed ? 0.6 : 1
-                }
+        title: qsTr("Feedback")
+        navigationContent: [
+            ActionBarButton {
+                id: closeButton
+                objectName: "closeButton"
+                icon: "qrc:/com/norlet/images/x.svg"
+                name: qsTr("Close")
+                onClicked: logic.close_clickHandler()
             }
-        }
+        ]
     }
 
     // Every tap is seen here first, then goes on to the control under it.

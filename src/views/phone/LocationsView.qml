@@ -61,46 +61,19 @@ Item {
     }
 
     // ---- action bar
-    Rectangle {
+    ActionBar {
         id: actionBar
-        z: 2
-        width: parent.width
-        height: Theme.actionBarHeight
-        color: Theme.primary
-        Text {
-            id: titleLabel
-            objectName: "titleLabel"
-            // Centred while it fits beside the buttons; on a narrow bar it
-            // moves left, into the free side, before it is cut short.
-            readonly property real room: parent.width - actionButtons.width - 12
-            anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, room - 8)
-            x: Math.max(8, Math.min((parent.width - width) / 2, room - width))
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
-            text: logic.title
-            textFormat: Text.PlainText
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontTitle
-            font.bold: true
-            color: Theme.textOnPrimary
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-        }
-        Row {
-            id: actionButtons
-            anchors.right: parent.right
-            anchors.rightMargin: 4
-            height: parent.height
-            LocationsActionButton {
+        title: logic.title
+        actionContent: [
+            ActionBarButton {
                 id: searchButton
                 objectName: "searchButton"
                 visible: logic.searchButtonVisible
                 icon: logic.searchOpen ? "qrc:/com/norlet/images/x.svg" : "qrc:/com/norlet/images/search.svg"
                 name: logic.searchOpen ? qsTr("Close search") : qsTr("Search")
                 onClicked: logic.searchButtonClicked()
-            }
-            LocationsActionButton {
+            },
+            ActionBarButton {
                 id: actionButton
                 objectName: "actionButton"
                 visible: logic.actionButtonVisible
@@ -108,7 +81,7 @@ Item {
                 name: qsTr("Options")
                 onClicked: logic.actionButtonClicked()
             }
-        }
+        ]
     }
 
     // ---- the pager of locations with its arrows and dots

@@ -173,30 +173,10 @@ Item {
     }
 
     // The callout's frame is rounded; the bar follows its top corners.
-    Rectangle {
+    ActionBar {
         id: actionBar
-        width: parent.width
-        height: Theme.actionBarHeight
         radius: 12
-        color: Theme.primary
-
-        Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: parent.radius
-            color: parent.color
-        }
-        Text {
-            anchors.centerIn: parent
-            text: qsTr("Feedback")
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontTitle
-            font.bold: true
-            color: Theme.textOnPrimary
-            textFormat: Text.PlainText
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-        }
+        title: qsTr("Feedback")
     }
 
     // Every tap is seen here first, then goes on to the control under it.

@@ -50,29 +50,9 @@ Item {
     }
 
     // The callout's frame is rounded; the bar follows its top corners.
-    Rectangle {
+    ActionBar {
         id: actionBar
-        width: parent.width
-        height: Theme.actionBarHeight
         radius: 12
-        color: Theme.primary
-
-        Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: parent.radius
-            color: parent.color
-        }
-        Text {
-            anchors.centerIn: parent
-            text: qsTr("Terms of Use")
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontTitle
-            font.bold: true
-            color: Theme.textOnPrimary
-            textFormat: Text.PlainText
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-        }
+        title: qsTr("Terms of Use")
     }
 }
