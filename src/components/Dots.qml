@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Norlet.Controls
 
 // Page dots beside a pager.
@@ -41,19 +42,34 @@ Item {
         shownSize = dotSize
     }
 
-    Row {
+    // A row longer than its owner runs off the display: only the dots inside
+    // the owner's width are made, so a thousand pages cost what thirty do.
+    readonly property int spacing: 6
+    readonly property real step: shownSize + spacing
+    readonly property real rowLeft: x + row.x
+    readonly property int firstMade: parent ? Math.max(0, Math.floor((-rowLeft - shownSize) / step) + 1) : 0
+    // Before the first layout the owner may have no width yet; the window has.
+    readonly property real reach: parent && parent.width > 0 ? parent.width : Window.width
+    readonly property int lastMade: parent ? Math.min(shownCount - 1, Math.ceil((reach - rowLeft) / step))
+                                           : shownCount - 1
+
+    Item {
         id: row
         anchors.centerIn: parent
-        spacing: 6
+        implicitWidth: root.shownCount > 0 ? root.shownCount * root.step - root.spacing : 0
+        width: implicitWidth
+        height: root.shownSize
         Repeater {
-            model: root.shownCount
+            model: Math.max(0, root.lastMade - root.firstMade + 1)
             Rectangle {
                 required property int index
+                readonly property int dot: root.firstMade + index
+                x: dot * root.step
                 width: root.shownSize
                 height: root.shownSize
                 radius: root.shownSize / 2
                 color: root.shownColor
-                opacity: index === root.shownCurrent ? 1 : 0.3
+                opacity: dot === root.shownCurrent ? 1 : 0.3
             }
         }
     }

@@ -789,6 +789,36 @@ private slots:
         QVERIFY(a11y);
         QCOMPARE(a11y->text(QAccessible::Name), name);
     }
+
+    // A row longer than the display: the dots on screen stand where the whole
+    // row would put them, the current one opaque, and no others are made.
+    void dotsLongRow()
+    {
+        std::unique_ptr<QQuickWindow> w(makeWindow(
+            "Dots { objectName: 'dots'; anchors.horizontalCenter: parent.horizontalCenter; y: 100\n"
+            "  count: 1000; current: 500; dotSize: 6 }"));
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QQuickItem *dots = find(w.get(), "dots");
+        QCOMPARE(dots->width(), 1000 * 12.0 - 6);
+        const qreal left = (320 - dots->width()) / 2;
+        QStringList opaque;
+        int made = 0;
+        for (QQuickItem *row : dots->childItems())
+            for (QQuickItem *dot : row->childItems()) {
+                if (dot->width() != 6)
+                    continue;
+                ++made;
+                const qreal x = dot->mapToScene(QPointF(0, 0)).x();
+                const qreal i = (x - left) / 12;
+                QCOMPARE(i, std::round(i));
+                QVERIFY2(x > -6 && x < 320 + 12, qPrintable(QString::number(x)));
+                if (dot->opacity() == 1)
+                    opaque << QString::number(int(i));
+            }
+        QVERIFY(made >= 320 / 12 && made <= 320 / 12 + 3);
+        QCOMPARE(opaque.join(' '), QStringLiteral("500"));
+    }
 };
 
 QTEST_MAIN(TestControlsQml)

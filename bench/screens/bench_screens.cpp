@@ -1,0 +1,303 @@
+// The main thread's cost of a sign-in and of a refresh on the locations
+// screens, for accounts of 10, 200 and 1,000 locations with 50 thermostats
+// each, beside the parse of the same answer. The app parses answers on a
+// worker thread, so the screens' share (`screens_ms`: everything but the
+// parse) is what the main thread pays.
+//
+// A sign-in stores the answer and shows the locations screen; a refresh lands
+// a new answer (every indoor reading moved) on the screen on show. Both end
+// with the events they post handled, the frame they ask for included.
+// Counters: parse_ms (the parse alone, measured beside), store_ms (the
+// controller keeping the list), screens_ms (showing the screen, or the
+// screen's listeners of the controller's events, plus the posted work).
+//
+// Run: QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software bench_screens
+//      --benchmark_repetitions=5 (min, median and max over the repetitions)
+
+#include "controllers/Locations.h"
+#include "controllers/Login.h"
+#include "services/AnswerWorker.h"
+#include "utils/EventChannel.h"
+#include "utils/types/Convert.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlApplicationEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <algorithm>
+
+Q_IMPORT_QML_PLUGIN(Norlet_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Norlet_PhonePlugin)
+Q_IMPORT_QML_PLUGIN(Norlet_TabletPlugin)
+
+namespace {
+
+constexpr int ThermostatsPerLocation = 50;
+
+QJsonObject thermostat(int l, int t, int drift)
+{
+    QJsonArray alerts;
+    if (t % 7 == 0)
+        alerts.append(QJsonObject{{"text", "Filter change due"}, {"date", "2027-01-01 08:15"}});
+    return {{"id", l * 100 + t}, {"name", QStringLiteral("Thermostat %1").arg(t + 1)},
+            {"icon", QStringList{"alder", "birch", "cedar", "dunes", "fjord", "grove", "heron"}.at(t % 7)},
+            {"state", t % 6 - 1}, {"temp", 60 + (t + drift) % 20}, {"heat", 68}, {"cool", 76},
+            {"heatMin", 45}, {"heatMax", 90}, {"coolMin", 50}, {"coolMax", 95}, {"tempDelta", 1}, {"tempDiff", 3},
+            {"mode", t % 4}, {"modeavail", 0}, {"kind", t % 5 == 0 ? 1 : 0}, {"away", 0}, {"holiday", 0},
+            {"isHoliday", 0}, {"schedule", 1}, {"fan", 0}, {"aux", 0}, {"forceUnocc", 0}, {"overrState", 0},
+            {"schedulePart", 1}, {"overrTimer", 0}, {"auxavail", 1}, {"simpleMode", 0}, {"fwVer", "4.2.1"},
+            {"alerts", alerts},
+            {"energy", QJsonObject{{"todayc", 1}, {"todayh", 2}, {"weekc", 3}, {"weekh", 4}, {"lweekc", 5}, {"lweekh", 6}}}};
+}
+
+// `drift` moves every indoor and outdoor reading, as a live account's refresh does.
+QString answer(int locations, int drift, bool signIn)
+{
+    QJsonArray stats;
+    for (int l = 0; l < locations; ++l) {
+        QJsonArray equipment;
+        for (int t = 0; t < ThermostatsPerLocation; ++t)
+            equipment.append(thermostat(l, t, drift));
+        QJsonArray cast;
+        for (int d = 0; d < 4; ++d)
+            cast.append(QJsonObject{{"icon", "cloudy"}, {"name", "Mon"}, {"hi", 50 + d}, {"lo", 30 + d}});
+        stats.append(QJsonObject{
+            {"name", QStringLiteral("Location %1").arg(l + 1)}, {"owner", "owner@example"}, {"local", l % 5 != 0},
+            {"weather", QJsonObject{{"icon", "partlycloudy"}, {"now", "Partly Cloudy"}, {"out", 40 + drift % 3},
+                                    {"hi", 47}, {"lo", 33}, {"hum", "62%"}, {"cast", cast}}},
+            {"equipment", equipment}});
+    }
+    QJsonObject result{{"stats", stats}};
+    if (signIn)
+        result.insert("token", "bench-token");
+    return QString::fromUtf8(QJsonDocument(QJsonObject{{"result", result}}).toJson(QJsonDocument::Compact));
+}
+
+double parseMs(const QString &body)
+{
+    AnswerWorker::waitForIdle(); // a list freed over there would slow this one down
+    QElapsedTimer t;
+    t.start();
+    const auto v = Convert::parseAnswer(body);
+    benchmark::DoNotOptimize(v);
+    return t.nsecsElapsed() / 1e6;
+}
+
+// Handles what the step posted (deferred deletes, queued calls, the frame).
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+struct Screen
+{
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = nullptr;
+    QObject *stack = nullptr;
+
+    Screen(const char *family, QSize size)
+    {
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        engine.setInitialProperties({{"width", size.width()}, {"height", size.height()}});
+        engine.loadData(R"(
+import QtQuick
+import QtQuick.Window
+import QtQuick.Controls
+Window {
+    visible: true
+    property alias stack: stack
+    function show(url) { stack.push(url, {}, StackView.Immediate) }
+    function clear() { stack.clear(StackView.Immediate) }
+    StackView { id: stack; anchors.fill: parent }
+})");
+        window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        if (window)
+            stack = window->property("stack").value<QObject *>();
+        url = QStringLiteral("qrc:/Norlet/%1/LocationsView.qml").arg(QLatin1String(family));
+    }
+    void show()
+    {
+        QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, url));
+    }
+    void clear() { QMetaObject::invokeMethod(window, "clear"); }
+    QString url;
+};
+
+// The time the screens' own listeners of the controller's events take: one
+// listener connected before theirs starts the clock, one after stops it.
+struct ListenerClock
+{
+    QElapsedTimer clock;
+    qint64 started = 0;
+    qint64 spent = 0;
+    QMetaObject::Connection before, after;
+
+    ListenerClock() { clock.start(); }
+    ~ListenerClock()
+    {
+        QObject::disconnect(before);
+        QObject::disconnect(after);
+    }
+    void connectBefore()
+    {
+        before = QObject::connect(Locations::events(), &EventChannel::fired,
+                                  [this] { started = clock.nsecsElapsed(); });
+    }
+    void connectAfter()
+    {
+        after = QObject::connect(Locations::events(), &EventChannel::fired,
+                                 [this] { spent += clock.nsecsElapsed() - started; });
+    }
+};
+
+struct Split
+{
+    double total = 0;
+    double parse = 0;
+    double screens = 0;
+    int n = 0;
+    void add(double t, double p, double s)
+    {
+        total += t;
+        parse += p;
+        screens += s;
+        ++n;
+    }
+    void report(benchmark::State &state) const
+    {
+        const double k = std::max(1, n);
+        state.counters["parse_ms"] = parse / k;
+        state.counters["screens_ms"] = screens / k;
+        state.counters["store_ms"] = std::max(0.0, total - parse - screens) / k;
+    }
+};
+
+// The answer is stored, then the locations screen is shown over it.
+void signIn(benchmark::State &state, const char *family, QSize size)
+{
+    const int locations = int(state.range(0));
+    const QString body = answer(locations, 0, true);
+    Screen screen(family, size);
+    if (!screen.stack) {
+        state.SkipWithError("window not loaded");
+        return;
+    }
+    Split split;
+    for (auto _ : state) {
+        state.PauseTiming();
+        screen.clear();
+        Locations::resetForTest();
+        Login::resetForTest();
+        settle();
+        AnswerWorker::waitForIdle();
+        state.ResumeTiming();
+
+        QElapsedTimer t;
+        t.start();
+        Login::injectAnswerForTest(QStringLiteral("login"), body);
+        const qint64 stored = t.nsecsElapsed();
+        screen.show();
+        settle();
+        const qint64 total = t.nsecsElapsed();
+
+        state.PauseTiming();
+        split.add(total / 1e6, parseMs(body), (total - stored) / 1e6);
+        state.ResumeTiming();
+    }
+    split.report(state);
+    screen.clear();
+    settle();
+}
+
+// A new answer lands on the screen on show.
+void refresh(benchmark::State &state, const char *family, QSize size)
+{
+    const int locations = int(state.range(0));
+    const QString first = answer(locations, 0, false);
+    const QString second = answer(locations, 1, false);
+    Locations::resetForTest();
+    Login::resetForTest();
+    Login::injectAnswerForTest(QStringLiteral("login"), answer(locations, 0, true));
+    ListenerClock listeners;
+    listeners.connectBefore();
+    Screen screen(family, size);
+    if (!screen.stack) {
+        state.SkipWithError("window not loaded");
+        return;
+    }
+    screen.show();
+    settle();
+    listeners.connectAfter();
+    Split split;
+    bool flip = false;
+    for (auto _ : state) {
+        const QString &body = flip ? first : second;
+        flip = !flip;
+        listeners.spent = 0;
+        QElapsedTimer t;
+        t.start();
+        Locations::injectAnswerForTest(QStringLiteral("refresh"), body);
+        const qint64 answered = t.nsecsElapsed();
+        settle();
+        const qint64 total = t.nsecsElapsed();
+
+        state.PauseTiming();
+        split.add(total / 1e6, parseMs(body), (listeners.spent + total - answered) / 1e6);
+        state.ResumeTiming();
+    }
+    split.report(state);
+    screen.clear();
+    settle();
+}
+
+void BM_Parse(benchmark::State &state)
+{
+    const QString body = answer(int(state.range(0)), 0, false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Convert::parseAnswer(body));
+    state.counters["bytes"] = double(body.toUtf8().size());
+}
+
+void BM_PhoneSignIn(benchmark::State &state) { signIn(state, "Phone", {320, 480}); }
+void BM_TabletSignIn(benchmark::State &state) { signIn(state, "Tablet", {1024, 768}); }
+void BM_PhoneRefresh(benchmark::State &state) { refresh(state, "Phone", {320, 480}); }
+void BM_TabletRefresh(benchmark::State &state) { refresh(state, "Tablet", {1024, 768}); }
+
+double minOf(const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); }
+double maxOf(const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); }
+
+void sizes(benchmark::internal::Benchmark *b)
+{
+    b->Arg(10)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minOf)->ComputeStatistics("max", maxOf);
+}
+
+} // namespace
+
+BENCHMARK(BM_Parse)->Apply(sizes);
+BENCHMARK(BM_PhoneSignIn)->Apply(sizes);
+BENCHMARK(BM_PhoneRefresh)->Apply(sizes);
+BENCHMARK(BM_TabletSignIn)->Apply(sizes);
+BENCHMARK(BM_TabletRefresh)->Apply(sizes);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
