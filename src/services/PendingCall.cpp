@@ -110,7 +110,12 @@ void PendingCall::onReplyFinished()
         releaseReply();
         m_finished = true;
         m_fault = true;
-        m_faultText = m_timedOut ? tr("No answer within the time limit.") : reply->errorString();
+        if (m_timedOut)
+            m_faultText = tr("No answer within the time limit.");
+        else if (reply->error() == QNetworkReply::ContentReSendError)
+            m_faultText = tr("The connection failed before an answer; the request was not sent again.");
+        else
+            m_faultText = reply->errorString();
         m_body = QByteArray();
         emit finished(this);
         return;

@@ -24,6 +24,9 @@ public:
         QStringList fields;
         QString contentType;
         PendingCall::Decoding decoding = PendingCall::Decoding::Text;
+        // Harmless to receive twice (reads, sign-in). Anything else reaches
+        // the service at most once per call: the network layer may not resend it.
+        bool repeatable = false;
     };
 
     virtual ~ServiceBase() = default;
@@ -40,6 +43,9 @@ public:
 
     // The network access shared by every client of the process.
     static QNetworkAccessManager &network();
+    // The access for operations sent at most once: its connections are never
+    // kept, so such a request never lands on one the server has closed meanwhile.
+    static QNetworkAccessManager &onceNetwork();
     static void resetNetworkForTest();
 
 protected:

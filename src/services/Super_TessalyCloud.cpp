@@ -7,8 +7,13 @@ const QString FormType = QStringLiteral("application/x-www-form-urlencoded");
 
 ServiceBase::Operation post(const QString &name, QStringList fields)
 {
+    // Sign-in and the reads change nothing on the service; every other
+    // operation changes a thermostat, sends a message or mail, or creates an
+    // account, and must arrive at most once.
+    static const QStringList repeatable = {QStringLiteral("login"), QStringLiteral("refresh"),
+                                           QStringLiteral("sensors")};
     return {name, QLatin1Char('/') + name, ServiceBase::Method::Post, std::move(fields), FormType,
-            PendingCall::Decoding::Text};
+            PendingCall::Decoding::Text, repeatable.contains(name)};
 }
 } // namespace
 
@@ -150,7 +155,7 @@ void Super_TessalyCloudWeb::initialize()
 {
     initializeService(Config::webBaseUrl(),
                       {{QStringLiteral("states"), QStringLiteral("common/states.json"), Method::Get, {}, {},
-                        PendingCall::Decoding::Json}});
+                        PendingCall::Decoding::Json, true}});
 }
 
 PendingCall *Super_TessalyCloudWeb::states()

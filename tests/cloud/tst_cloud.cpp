@@ -182,6 +182,79 @@ private slots:
         QCOMPARE(r.fieldNames(), fields);
     }
 
+    // A connection that fails before any byte of the answer: Qt's network layer
+    // resends such a request on its own. An operation that changes something
+    // reaches the service once and ends as a fault; sign-in and the reads may
+    // be resent, and still end exactly once.
+    void sentAtMostOnce_data()
+    {
+        QTest::addColumn<Start>("start");
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<bool>("once");
+
+        const QString e = "e", t = "t", i = "7";
+        auto row = [](const char *op, bool once, Start start) { QTest::newRow(op) << start << QString::fromLatin1(op) << once; };
+        row("login", false, [=](TessalyCloud &c) { return c.login(e, "p", "v"); });
+        row("refresh", false, [=](TessalyCloud &c) { return c.refresh(e, t, "v"); });
+        row("sensors", false, [=](TessalyCloud &c) { return c.sensors(e, t, i); });
+        row("change", true, [=](TessalyCloud &c) { return c.change(e, t, i, 70, 75, 3, {}, {}); });
+        row("message", true, [=](TessalyCloud &c) { return c.message(e, t, i, "hi"); });
+        row("feedback", true, [=](TessalyCloud &c) { return c.feedback(e, 4, "ok"); });
+        row("fan", true, [=](TessalyCloud &c) { return c.fan(e, t, i, 1); });
+        row("forceUnoccupied", true, [=](TessalyCloud &c) { return c.forceUnoccupied(e, t, i, 1); });
+        row("overrideTime", true, [=](TessalyCloud &c) { return c.overrideTime(e, t, i, 30); });
+        row("holiday", true, [=](TessalyCloud &c) { return c.holiday(e, t, i, 0); });
+        row("away", true, [=](TessalyCloud &c) { return c.away(e, t, i, 1); });
+        row("account", true, [=](TessalyCloud &c) { return c.account("00:1A", e); });
+        row("userAccount", true, [=](TessalyCloud &c) { return c.userAccount(e); });
+        row("verifyAccount", true, [=](TessalyCloud &c) {
+            return c.verifyAccount("f", "l", e, "pw", "a1", "a2", "c", "s", "z", "US", "24", "mac", "code", "id");
+        });
+        row("verifyUserAccount", true, [=](TessalyCloud &c) {
+            return c.verifyUserAccount("f", "l", "555", e, "pw", "a1", "a2", "c", "s", "z", "US", "24", "code");
+        });
+    }
+    void sentAtMostOnce()
+    {
+        QFETCH(Start, start);
+        QFETCH(QString, op);
+        QFETCH(bool, once);
+
+        StandinServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0) != 0);
+        QVERIFY(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(server.port())).isEmpty());
+        // Warm connections first, as a refresh would leave them.
+        {
+            Probe warm;
+            TessalyCloud cloud;
+            warm.holder.setCall(cloud.refresh("e", "t", "v"));
+            QTRY_VERIFY(warm.ended());
+        }
+        QVERIFY(server.injectFault(op, QStringLiteral("drop"), 10));
+
+        Probe probe;
+        TessalyCloud cloud;
+        probe.holder.setCall(start(cloud));
+        QTRY_VERIFY_WITH_TIMEOUT(probe.ended(), 5000);
+        QTest::qWait(300); // a resend would have arrived by now
+        QCOMPARE(probe.faults, 1);
+        QCOMPARE(probe.results, 0);
+        int received = 0;
+        for (const ReceivedRequest &r : server.requests())
+            received += r.op == op;
+        if (once)
+            QCOMPARE(received, 1);
+        else
+            QVERIFY(received >= 1);
+
+        // The next call of the same operation goes through as usual.
+        server.clearFaults();
+        Probe next;
+        next.holder.setCall(start(cloud));
+        QTRY_VERIFY(next.ended());
+        QCOMPARE(next.results, 1);
+    }
+
     // How one request can end, as its holder sees it.
     void outcomes_data()
     {
