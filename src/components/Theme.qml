@@ -14,6 +14,8 @@ QtObject {
     readonly property color surface: "#FFFFFF"
     readonly property color divider: "#E1E5EB"
     readonly property color scrim: "#99000000"
+    // Behind the tiles of the information and configuration screens.
+    readonly property color tileScreen: "#DADADA"
     readonly property color scrimLight: "#33000000"
 
     // Chrome of the action and tab bars: the bar colour, its top and bottom

@@ -43,6 +43,7 @@ class ThermostatConfigureViewLogic : public ScreenLogic
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(bool failureOpen READ failureOpen NOTIFY failureChanged)
     Q_PROPERTY(bool small READ small NOTIFY smallChanged)
+    Q_PROPERTY(QString failureMessage READ failureText CONSTANT)
 public:
     struct Tiles
     {

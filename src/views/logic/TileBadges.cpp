@@ -2,6 +2,7 @@
 
 #include "controllers/Locations.h"
 #include "utils/EventChannel.h"
+#include "utils/Platform.h"
 #include "utils/types/Convert.h"
 
 #include <cmath>
@@ -94,4 +95,9 @@ TileLook::Look TileLook::look(bool pressed, bool enabled, bool dimsWhenDisabled,
     if (pressed && enabled)
         return {0.3, 0.8, 320, 1, 1};
     return {up.background, up.shadow, up.blur, 1, 1};
+}
+
+bool TileLook::fullscreen()
+{
+    return Platform::fullscreen();
 }

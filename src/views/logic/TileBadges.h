@@ -71,6 +71,9 @@ class TileLook : public QObject
     Q_PROPERTY(qreal shadowBlur READ shadowBlur NOTIFY changed)
     Q_PROPERTY(qreal iconOpacity READ iconOpacity NOTIFY changed)
     Q_PROPERTY(qreal captionOpacity READ captionOpacity NOTIFY changed)
+    // Whether the screen is of full size (3.5 inches or more); small screens
+    // take smaller tile icons.
+    Q_PROPERTY(bool fullscreen READ fullscreen CONSTANT)
 public:
     struct Look
     {
@@ -97,6 +100,7 @@ public:
     qreal upShadowBlur() const { return m_up.blur; }
     void setUpShadowBlur(qreal v) { set(m_up.blur, v); }
 
+    static bool fullscreen();
     qreal backgroundOpacity() const { return current().background; }
     qreal shadowOpacity() const { return current().shadow; }
     qreal shadowBlur() const { return current().blur; }

@@ -1,15 +1,26 @@
 import QtQuick
+import QtQuick.Controls
 import Norlet.Controls
 
-// Placeholder until the screen's tiles land.
+// The phone's configuration tab: the tiles two by two, as large as the tab allows.
 Item {
     id: view
     objectName: "ThermostatConfigureView"
     Accessible.role: Accessible.Pane
-    Accessible.name: "ThermostatConfigureView"
+    Accessible.name: qsTr("Configuration")
 
-    Rectangle {
+    // Active while shown in its tab (and first in the tab's navigator, if any).
+    readonly property bool screenActive: visible && Window.window !== null
+        && (StackView.view === null || StackView.status === StackView.Active)
+    readonly property alias body: body
+    readonly property alias logic: body.logic
+
+    ThermostatConfigureBody {
+        id: body
         anchors.fill: parent
-        color: Theme.background
+        active: view.screenActive
+        columns: 2
+        tileSpacing: 16
+        tileSize: Math.max(90, Math.min(140, Math.floor((Math.min(width, height) - 3 * tileSpacing) / 2)))
     }
 }

@@ -1,15 +1,33 @@
 import QtQuick
+import QtQuick.Controls
 import Norlet.Controls
 
-// Placeholder until the screen's tiles land.
+// The tablet's information tab: the tiles on a panel, two by two, or in one row when
+// the screen was made less than 320 high.
 Item {
     id: view
     objectName: "ThermostatInfoView"
     Accessible.role: Accessible.Pane
-    Accessible.name: "ThermostatInfoView"
+    Accessible.name: qsTr("Information")
 
-    Rectangle {
+    readonly property bool screenActive: visible && Window.window !== null
+        && (StackView.view === null || StackView.status === StackView.Active)
+    readonly property alias body: body
+    readonly property alias logic: body.logic
+
+    // The arrangement follows the first height the screen is given.
+    onHeightChanged: if (height > 0) body.logic.chooseArrangement(height)
+    Component.onCompleted: if (height > 0) body.logic.chooseArrangement(height)
+
+    ThermostatInfoBody {
+        id: body
         anchors.fill: parent
-        color: Theme.background
+        active: view.screenActive
+        tablet: true
+        columns: logic.small ? 4 : 2
+        tileSpacing: logic.small ? 14 : 22
+        tileSize: logic.small ? Math.min(130, Math.floor((Math.min(300, 620 / 2) - 2 * tileSpacing) / 2), 170 - 40) : 150
+        panelWidth: logic.small ? 620 : 0
+        panelHeight: logic.small ? 170 : 0
     }
 }

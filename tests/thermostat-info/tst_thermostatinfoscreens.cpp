@@ -1,0 +1,375 @@
+// The information and configuration screens through the real QML on the
+// offscreen platform, against the stand-in cloud: the sensors dialog polls
+// every five seconds, a changed choice reaches the cloud and lands in the
+// record, and each look is saved as a PNG (build folder, renders/).
+
+#include "StandinServer.h"
+#include "TestSupport.h"
+
+#include "controllers/Locations.h"
+#include "controllers/Login.h"
+#include "utils/Clock.h"
+#include "utils/Config.h"
+#include "utils/DeviceProfile.h"
+#include "utils/EventChannel.h"
+#include "utils/Platform.h"
+#include "views/logic/ThermostatConfigureViewLogic.h"
+#include "views/logic/ThermostatInfoViewLogic.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QQmlApplicationEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Norlet_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Norlet_PhonePlugin)
+Q_IMPORT_QML_PLUGIN(Norlet_TabletPlugin)
+
+namespace {
+const QString DemoEmail = QStringLiteral("Demo.Owner@Norlet.example");
+const QString DemoPassword = QStringLiteral("warm-house-42");
+
+// The tab's area: the screen fills the window as it fills its tab.
+const char *RootQml = R"(
+import QtQuick
+import QtQuick.Window
+import QtQuick.Controls
+import Norlet.Controls
+Window {
+    visible: true
+    color: Theme.background
+    property string screenUrl
+    Loader {
+        id: loader
+        objectName: "loader"
+        anchors.fill: parent
+        source: screenUrl
+    }
+}
+)";
+
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+bool shown(QQuickItem *item)
+{
+    if (!item || !item->isVisible() || item->opacity() <= 0)
+        return false;
+    return true;
+}
+} // namespace
+
+class TestThermostatInfoScreens : public QObject
+{
+    Q_OBJECT
+
+    StandinServer m_cloud;
+    std::unique_ptr<ManualClock> m_clock;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+
+    bool start(const QString &profile, QSize size, const QString &url)
+    {
+        DeviceFacts facts;
+        if (!DeviceProfile::parse(profile, &facts))
+            return false;
+        DeviceProfile::setCurrent(facts);
+        Platform::resetForTest();
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/"));
+        m_engine->setInitialProperties({{QStringLiteral("width"), size.width()},
+                                        {QStringLiteral("height"), size.height()},
+                                        {QStringLiteral("screenUrl"), url}});
+        m_engine->loadData(RootQml);
+        if (m_engine->rootObjects().isEmpty())
+            return false;
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+        QSignalSpy swapped(m_window, &QQuickWindow::frameSwapped);
+        return m_window && swapped.wait(5000);
+    }
+    QQuickItem *item(const QString &name) const { return findItem(m_window->contentItem(), name); }
+    QQuickItem *overlayItem(const QString &name) const
+    {
+        // Dialog contents live in the window's overlay.
+        return findItem(m_window->contentItem()->parentItem() ? m_window->contentItem()->parentItem()
+                                                             : m_window->contentItem(),
+                        name);
+    }
+    QObject *bodyLogic(const char *body) const
+    {
+        auto *b = item(QLatin1String(body));
+        return b ? b->property("logic").value<QObject *>() : nullptr;
+    }
+    ThermostatInfoViewLogic *infoLogic() const
+    {
+        return qobject_cast<ThermostatInfoViewLogic *>(bodyLogic("thermostatInfoBody"));
+    }
+    ThermostatConfigureViewLogic *configureLogic() const
+    {
+        return qobject_cast<ThermostatConfigureViewLogic *>(bodyLogic("thermostatConfigureBody"));
+    }
+
+    bool signIn()
+    {
+        bool done = false;
+        bool ok = false;
+        auto c = connect(Login::events(), &EventChannel::fired, this, [&](const QString &name) {
+            if (name == QLatin1String("success") || name == QLatin1String("fault")) {
+                done = true;
+                ok = name == QLatin1String("success");
+            }
+        });
+        Login::performLogin(DemoEmail, DemoPassword);
+        const bool finished = QTest::qWaitFor([&] { return done; }, 10000);
+        disconnect(c);
+        return finished && ok;
+    }
+
+    // Selects the first thermostat whose name contains `name`.
+    bool select(const QString &name)
+    {
+        const QJsonArray list = Locations::locations();
+        for (int li = 0; li < list.size(); ++li) {
+            const QJsonArray eq = list.at(li).toObject().value("equipment").toArray();
+            for (int ei = 0; ei < eq.size(); ++ei) {
+                if (eq.at(ei).toObject().value("name").toString().contains(name)) {
+                    Locations::setLocationSelectedIndex(li);
+                    Locations::setEquipmentSelectedIndex(ei);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    int requestsOf(const QString &op) const
+    {
+        int n = 0;
+        for (const auto &r : m_cloud.requests())
+            n += r.op == op;
+        return n;
+    }
+
+    void render(const QString &name)
+    {
+        QTest::qWait(150);
+        m_window->requestUpdate();
+        QSignalSpy swapped(m_window, &QQuickWindow::frameSwapped);
+        swapped.wait(1000);
+        const QImage image = m_window->grabWindow();
+        QVERIFY(!image.isNull());
+        QDir().mkpath(QStringLiteral(NORLET_RENDER_DIR));
+        QVERIFY(image.save(QStringLiteral(NORLET_RENDER_DIR "/%1.png").arg(name)));
+    }
+
+    void click(QQuickItem *target)
+    {
+        QVERIFY(target);
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        for (const char *font : {":/com/norlet/fonts/texgyreheros-regular.otf", ":/com/norlet/fonts/texgyreheros-bold.otf"})
+            QVERIFY(QFontDatabase::addApplicationFont(QString::fromLatin1(font)) >= 0);
+        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
+        QVERIFY(m_cloud.listen(QHostAddress::LocalHost, 0));
+    }
+
+    void init()
+    {
+        TestSupport::resetAll();
+        QCOMPARE(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port())), QString());
+        m_cloud.reset();
+        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
+        m_clock = std::make_unique<ManualClock>();
+    }
+    void cleanup()
+    {
+        m_engine.reset();
+        m_window = nullptr;
+        m_clock.reset();
+    }
+
+    void sensorsPollEveryFiveSeconds_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << "Phone" << "phone" << QSize(320, 378);
+        QTest::newRow("tablet") << "Tablet" << "tablet" << QSize(704, 560);
+    }
+    void sensorsPollEveryFiveSeconds()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, profile);
+        QFETCH(QSize, size);
+        QVERIFY(signIn());
+        QVERIFY(select("Living"));
+        QVERIFY(start(profile, size, QStringLiteral("qrc:/Norlet/%1/ThermostatInfoView.qml").arg(family)));
+        auto *logic = infoLogic();
+        QVERIFY(logic);
+        QTRY_VERIFY(logic->screenActive());
+        const QString prefix = QStringLiteral("thermostat-info-%1").arg(profile);
+        render(prefix);
+
+        // The alert count badge reads the selected thermostat's alerts.
+        auto *alertsButton = item("alertsButton");
+        QVERIFY(alertsButton);
+        QTRY_COMPARE(alertsButton->property("badgeLabel").toString(), QString::number(
+            Locations::equipmentObject().value("alerts").toArray().size()));
+
+        m_cloud.clearRequests();
+        click(item("sensorsButton"));
+        QVERIFY(logic->dialogOpen());
+        QTRY_COMPARE(requestsOf("sensors"), 1);
+        QTRY_COMPARE(logic->dialogContent(), QStringLiteral("sensors"));
+        QCOMPARE(logic->sensorRows().first().toMap().value("label").toString(), QStringLiteral("Indoor"));
+        render(prefix + "-sensors");
+
+        for (int poll = 2; poll <= 4; ++poll) {
+            m_clock->advance(4999);
+            QTest::qWait(50);
+            QCOMPARE(requestsOf("sensors"), poll - 1);
+            m_clock->advance(1);
+            QTRY_COMPARE(requestsOf("sensors"), poll);
+            QTRY_VERIFY(!logic->sensorsPending());
+        }
+
+        // OK closes the dialog and ends the poll.
+        auto *ok = overlayItem("btns_one_btn");
+        click(ok);
+        QTRY_VERIFY(!logic->dialogOpen());
+        m_clock->advance(20000);
+        QTest::qWait(50);
+        QCOMPARE(requestsOf("sensors"), 4);
+
+        click(alertsButton);
+        QTRY_VERIFY(logic->dialogOpen());
+        render(prefix + "-alerts");
+        logic->onActionAccept();
+        click(item("energyuseButton"));
+        QTRY_VERIFY(logic->dialogOpen());
+        render(prefix + "-energy");
+        logic->onActionAccept();
+        click(item("messagesButton"));
+        QTRY_VERIFY(logic->composerShown());
+        m_clock->advance(50);
+        QTRY_VERIFY(item("messageField")->hasActiveFocus());
+        for (const char c : QByteArray("Back at six"))
+            QTest::keyClick(m_window, c);
+        QCOMPARE(logic->messageText(), QStringLiteral("Back at six"));
+        render(prefix + "-composer");
+    }
+
+    void messageReachesTheCloud()
+    {
+        QVERIFY(signIn());
+        QVERIFY(select("Living"));
+        QVERIFY(start("tablet", QSize(704, 560), "qrc:/Norlet/Tablet/ThermostatInfoView.qml"));
+        auto *logic = infoLogic();
+        QTRY_VERIFY(logic->screenActive());
+        click(item("messagesButton"));
+        logic->setMessageText("Back at six");
+        m_cloud.clearRequests();
+        click(item("sendMessageButton"));
+        QVERIFY(logic->loading());
+        QTRY_VERIFY(!logic->loading());
+        QVERIFY(!logic->composerShown());
+        QCOMPARE(requestsOf("message"), 1);
+    }
+
+    void configureSendsAChangedChoice_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << "Phone" << "phone" << QSize(320, 378);
+        QTest::newRow("tablet") << "Tablet" << "tablet" << QSize(704, 560);
+        QTest::newRow("short tablet") << "Tablet" << "tablet" << QSize(704, 300);
+    }
+    void configureSendsAChangedChoice()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, profile);
+        QFETCH(QSize, size);
+        QVERIFY(signIn());
+        QVERIFY(select("Living"));
+        QVERIFY(start(profile, size, QStringLiteral("qrc:/Norlet/%1/ThermostatConfigureView.qml").arg(family)));
+        auto *logic = configureLogic();
+        QVERIFY(logic);
+        QTRY_VERIFY(logic->screenActive());
+        QCOMPARE(logic->small(), size.height() < 320);
+        const QString prefix = QStringLiteral("thermostat-configure-%1%2").arg(profile, size.height() < 320 ? "-short" : "");
+        render(prefix);
+        QVERIFY(shown(item("auxButton")));
+
+        const QJsonValue id = Locations::equipmentObject().value("id");
+        click(item("vacationButton"));
+        QTRY_VERIFY(logic->dialogOpen());
+        QCOMPARE(logic->dialogTitle(), QStringLiteral("Home / Away"));
+        QCOMPARE(logic->barIndex(), 1); // home
+        render(prefix + "-vacation");
+
+        // Unchanged: nothing goes out.
+        m_cloud.clearRequests();
+        click(overlayItem("btns_two_btn_one"));
+        QTRY_VERIFY(!logic->dialogOpen());
+        QTest::qWait(50);
+        QCOMPARE(requestsOf("away"), 0);
+
+        // Away: sent, written, and the tiles follow.
+        click(item("vacationButton"));
+        QTRY_VERIFY(logic->dialogOpen());
+        click(overlayItem("segment0"));
+        QCOMPARE(logic->barIndex(), 0);
+        click(overlayItem("btns_two_btn_one"));
+        QTRY_COMPARE(requestsOf("away"), 1);
+        QTRY_VERIFY(!logic->loading());
+        QCOMPARE(m_cloud.requests().last().value("away"), QStringLiteral("1"));
+        QCOMPARE(Locations::equipmentObject().value("id"), id);
+        QCOMPARE(Locations::equipmentObject().value("away").toInt(), 1);
+        QVERIFY(!logic->fanEnabled());
+        QTRY_COMPARE(item("vacationButton")->property("badgeLabel").toString(), QStringLiteral("AWAY"));
+        render(prefix + "-away");
+    }
+
+    void commercialHolidaysAndFailure()
+    {
+        QVERIFY(signIn());
+        QVERIFY(select("Lobby"));
+        QVERIFY(start("phone", QSize(320, 378), "qrc:/Norlet/Phone/ThermostatConfigureView.qml"));
+        auto *logic = configureLogic();
+        QTRY_VERIFY(logic->screenActive());
+        QCOMPARE(item("vacationButton")->property("text").toString(), QStringLiteral("Holidays"));
+        m_cloud.injectFault("holiday", StandinServer::Fault::Http500);
+        click(item("vacationButton"));
+        QTRY_VERIFY(logic->dialogOpen());
+        const int preset = logic->barIndex();
+        logic->setBarIndex(preset == 0 ? 1 : 0);
+        logic->onActionAccept();
+        QTRY_VERIFY(logic->failureOpen());
+        render("thermostat-configure-phone-failure");
+        QCOMPARE(ThermostatConfigureViewLogic::presetIndex(Locations::equipmentObject().value("holiday")), preset);
+    }
+};
+
+QTEST_MAIN(TestThermostatInfoScreens)
+#include "tst_thermostatinfoscreens.moc"
