@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -208,6 +209,75 @@ private slots:
         m_clock.reset();
     }
 
+    // The eight skins: the 60 x 60 picture on screens under 3.5 inches (but
+    // the auxiliary one), the pressed look on every tile, and the disabled
+    // look only on the tiles that dim themselves.
+    void tileSkins_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<bool>("smallScreen");
+        QTest::newRow("phone") << "phone" << false;
+        QTest::newRow("small phone") << "smallphone" << true;
+    }
+    void tileSkins()
+    {
+        QFETCH(QString, profile);
+        QFETCH(bool, smallScreen);
+        QVERIFY(start(profile, QSize(320, 480), QString()));
+        QQmlComponent component(m_engine.get());
+        component.setData(R"(
+import QtQuick
+import Norlet.Controls
+Grid {
+    columns: 4
+    spacing: 4
+    ButtonConfigureAuxiliarySkin { objectName: "aux"; width: 78; height: 110 }
+    ButtonConfigureFanSkin { objectName: "fan"; width: 78; height: 110 }
+    ButtonConfigureScheduleSkin { objectName: "schedule"; width: 78; height: 110 }
+    ButtonConfigureVacationSkin { objectName: "vacation"; width: 78; height: 110; text: "Home / Away" }
+    ButtonInfoEnergyUseSkin { objectName: "energyuse"; width: 78; height: 110 }
+    ButtonInfoMessagesSkin { objectName: "messages"; width: 78; height: 110 }
+    ButtonInfoSensorsSkin { objectName: "sensors"; width: 78; height: 110 }
+    ButtonInfoAlertsSkin { objectName: "alerts"; width: 78; height: 110 }
+}
+)", QUrl());
+        std::unique_ptr<QObject> made(component.create());
+        auto *grid = qobject_cast<QQuickItem *>(made.get());
+        QVERIFY2(grid, qPrintable(component.errorString()));
+        grid->setParentItem(m_window->contentItem());
+
+        const QStringList dims{"aux", "fan", "messages"};
+        for (const QString &name : {"aux", "fan", "schedule", "vacation", "energyuse", "messages", "sensors", "alerts"}) {
+            auto *tile = findItem(grid, name);
+            QVERIFY2(tile, qPrintable(name));
+            auto *icon = findItem(tile, "tileIcon");
+            const qreal laidOut = qRound(qMin(tile->width(), tile->height()) * 0.42);
+            const qreal side = smallScreen && name != QLatin1String("aux") ? 60 : laidOut;
+            QCOMPARE(icon->width(), side);
+            QCOMPARE(icon->height(), side);
+
+            auto *background = findItem(tile, "tileBackground");
+            auto *shadow = findItem(tile, "tileShadow");
+            auto *caption = findItem(tile, "tileCaption");
+            QCOMPARE(background->opacity(), 1.0);
+
+            const QPoint centre = tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2)).toPoint();
+            QTest::mousePress(m_window, Qt::LeftButton, {}, centre);
+            QTRY_COMPARE(background->opacity(), 0.3);
+            QCOMPARE(shadow->opacity(), 0.8);
+            QTest::mouseRelease(m_window, Qt::LeftButton, {}, centre);
+            QTRY_COMPARE(background->opacity(), 1.0);
+
+            tile->setEnabled(false);
+            const bool dimmed = dims.contains(name);
+            QCOMPARE(background->opacity(), dimmed ? 0.0 : 1.0);
+            QCOMPARE(icon->opacity(), dimmed ? 0.5 : 1.0);
+            QCOMPARE(caption->opacity(), dimmed ? 0.5 : 1.0);
+            QCOMPARE(shadow->opacity(), dimmed ? 0.5 : 0.35);
+        }
+        render(QStringLiteral("thermostat-tiles-%1").arg(profile));
+    }
+
     void sensorsPollEveryFiveSeconds_data()
     {
         QTest::addColumn<QString>("family");
@@ -304,6 +374,7 @@ private slots:
         QTest::newRow("phone") << "Phone" << "phone" << QSize(320, 378);
         QTest::newRow("tablet") << "Tablet" << "tablet" << QSize(704, 560);
         QTest::newRow("short tablet") << "Tablet" << "tablet" << QSize(704, 300);
+        QTest::newRow("small phone") << "Phone" << "smallphone" << QSize(320, 378);
     }
     void configureSendsAChangedChoice()
     {
