@@ -254,6 +254,9 @@ Item {
         anchors.top: actionBar.bottom
         color: Theme.background
 
+        // A press on the panel never reaches the thermostat rows under it.
+        PressShield {}
+
         Rectangle {
             id: searchBar
             width: parent.width

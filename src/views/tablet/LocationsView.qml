@@ -315,6 +315,10 @@ Item {
         anchors.top: clipGroup.top
         width: view.listWidth
         color: Theme.background
+
+        // A press on the panel never reaches the thermostat rows under it.
+        PressShield {}
+
         Rectangle {
             anchors.left: parent.right
             width: 8

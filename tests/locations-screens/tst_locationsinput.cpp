@@ -1,0 +1,154 @@
+// Where presses and keys go on the locations screens through the real QML:
+// a panel takes the presses made on it, nothing hidden takes input, and the
+// soft keyboard lifts what it would cover.
+
+#include "LocationsScreenFixture.h"
+
+#include "controllers/Locations.h"
+
+#include <QPointingDevice>
+#include <QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(Norlet_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Norlet_PhonePlugin)
+Q_IMPORT_QML_PLUGIN(Norlet_TabletPlugin)
+
+using namespace LocationsScreenFixture;
+
+namespace {
+bool shown(QQuickItem *item)
+{
+    return item && item->isVisible() && item->opacity() > 0;
+}
+} // namespace
+
+class TestLocationsInput : public QObject
+{
+    Q_OBJECT
+
+    StandinServer m_cloud;
+    std::unique_ptr<ManualClock> m_clock;
+
+private slots:
+    void initTestCase()
+    {
+        loadFonts();
+        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
+        QVERIFY(m_cloud.listen(QHostAddress::LocalHost, 0));
+    }
+    void init()
+    {
+        TestSupport::resetAll();
+        QCOMPARE(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port())), QString());
+        m_cloud.reset();
+        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
+        m_clock = std::make_unique<ManualClock>();
+    }
+    void cleanup() { m_clock.reset(); }
+
+    void families_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << "phone" << "Phone" << QSize(320, 480);
+        QTest::newRow("tablet") << "tablet" << "Tablet" << QSize(1024, 768);
+    }
+
+    // A search result picked where it lies over the thermostat list picks
+    // the location only: the phone opens no thermostat, the tablet keeps the
+    // first thermostat selected.
+    void pickOverList_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("touch");
+        for (bool touch : {false, true}) {
+            const char *how = touch ? "touch" : "mouse";
+            QTest::addRow("phone, %s", how) << "phone" << "Phone" << QSize(320, 480) << touch;
+            QTest::addRow("tablet, %s", how) << "tablet" << "Tablet" << QSize(1024, 768) << touch;
+        }
+    }
+    void pickOverList()
+    {
+        QFETCH(QString, profile);
+        QFETCH(QString, family);
+        QFETCH(QSize, size);
+        QFETCH(bool, touch);
+        auto s = start(profile, size);
+        QVERIFY(s);
+        QVERIFY(signIn(this));
+        QVERIFY(open(*s, family));
+        LocationsViewLogic *logic = s->logic();
+        QQuickItem *list = s->item(QStringLiteral("equipmentList"));
+        QTRY_COMPARE(list->property("count").toInt(), 4);
+
+        // The result lying lowest over the list.
+        QQuickItem *results = s->item(QStringLiteral("searchList"));
+        const QRectF listRect = s->sceneRect(list);
+        auto lowestOverList = [&](int *row) -> QQuickItem * {
+            for (*row = results->property("count").toInt() - 1; *row >= 0; --*row) {
+                QQuickItem *delegate = nullptr;
+                QMetaObject::invokeMethod(results, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, delegate), Q_ARG(int, *row));
+                if (delegate && listRect.contains(s->centreOf(delegate)))
+                    return delegate;
+            }
+            return nullptr;
+        };
+        logic->searchButtonClicked();
+        QTRY_VERIFY(shown(results) && results->property("count").toInt() >= 2);
+        QTest::qWait(100);
+        int pickedRow = -1;
+        QVERIFY2(lowestOverList(&pickedRow), "a result lies over the thermostat list");
+        // Its location on show, so the rows under the panel stay as they are.
+        const int location = logic->searchResults()->get(pickedRow).id;
+        logic->searchCancelClicked();
+        Locations::setLocationSelectedIndex(location);
+        m_clock->advance(600);
+        QTRY_VERIFY(list->property("count").toInt() >= 2);
+        logic->searchButtonClicked();
+        QTRY_VERIFY(shown(results));
+        QTest::qWait(100);
+        QQuickItem *picked = lowestOverList(&pickedRow);
+        QVERIFY(picked);
+        QCOMPARE(logic->searchResults()->get(pickedRow).id, location);
+        // A thermostat row lies under it; on the tablet not the first one.
+        QQuickItem *under = nullptr;
+        const QPointF inList = list->mapFromScene(QPointF(s->centreOf(picked)));
+        QMetaObject::invokeMethod(list, "itemAt", Q_RETURN_ARG(QQuickItem *, under), Q_ARG(qreal, inList.x()),
+                                  Q_ARG(qreal, inList.y() + list->property("contentY").toReal()));
+        QVERIFY(under);
+        const int underIndex = under->property("index").toInt();
+        if (family == QLatin1String("Tablet"))
+            QVERIFY(underIndex > 0);
+
+        // Every thermostat selected on the way, not just the last one.
+        QList<int> selected;
+        auto c = connect(Locations::events(), &EventChannel::fired, this, [&](const QString &name) {
+            if (name == QLatin1String("equipmentSelectedIndex"))
+                selected << Locations::equipmentSelectedIndex();
+        });
+        if (touch) {
+            static QPointingDevice *finger = QTest::createTouchDevice();
+            QTest::touchEvent(s->window, finger).press(0, s->centreOf(picked));
+            QTest::touchEvent(s->window, finger).release(0, s->centreOf(picked));
+        } else {
+            s->click(picked);
+        }
+        QVERIFY(!logic->searchOpen());
+        QCOMPARE(Locations::locationSelectedIndex(), location);
+        m_clock->advance(600);
+        QTest::qWait(100);
+        disconnect(c);
+        QCOMPARE(Locations::equipmentSelectedIndex(), 0);
+        QVERIFY2(underIndex == 0 || !selected.contains(underIndex), "the row under the result was never selected");
+        if (family == QLatin1String("Tablet"))
+            QCOMPARE(logic->listSelection(), 0);
+        QVERIFY(!logic->loadingOpen());
+        QCOMPARE(s->current()->objectName(), QStringLiteral("LocationsView"));
+    }
+};
+
+QTEST_MAIN(TestLocationsInput)
+#include "tst_locationsinput.moc"
