@@ -61,6 +61,16 @@ private slots:
                 {"icon":"fog","name":"Wed","hi":4,"lo":2},{"icon":"wind","name":"Thu"}]}})")
             << false << true << "" << "50°" << 42 << 44 << "Humidity is --"
             << QStringList{"", "", img.arg("fog")} << QStringList{"3° 1°", "", "4° 2°"};
+        // Text from the server where a number belongs reads "--", wherever it stands.
+        QTest::newRow("not numbers read --")
+            << QByteArray(R"({"name":"A","weather":{"icon":"fog","out":"NaN","hum":"abc%","cast":[{},
+                {"icon":"fog","name":"Mon","hi":"Infinity","lo":"abc"},{"icon":"fog","name":"Tue","hi":"NaN","lo":58}]}})")
+            << false << true << img.arg("fog") << "--" << 42 << 44 << "Humidity is --"
+            << QStringList{img.arg("fog"), img.arg("fog"), ""} << QStringList{"-- --", "-- 58°", ""};
+        QTest::newRow("humidity as a bare number") << QByteArray(R"({"name":"A","weather":{"out":50,"hum":62,"cast":[]}})")
+                                                   << true << true << "" << "50°" << 42 << 44 << "62" << blank << blank;
+        QTest::newRow("humidity NaN") << QByteArray(R"({"name":"A","weather":{"out":50,"hum":"NaN","cast":[]}})")
+                                      << true << true << "" << "50°" << 42 << 44 << "--" << blank << blank;
     }
     void weather()
     {

@@ -36,6 +36,11 @@ private slots:
         QTest::newRow("reading as text") << QByteArray(R"({"state":"1","temp":"68"})") << "Equipment Heating"
                                          << "68°" << 0;
         QTest::newRow("unknown state") << QByteArray(R"({"state":7,"temp":70})") << "-" << "70°" << 0;
+        // Text that is not a finite number is no reading: nothing shown.
+        QTest::newRow("reading \"NaN\"") << QByteArray(R"({"state":0,"temp":"NaN"})") << "Equipment Idle" << "" << 0;
+        QTest::newRow("reading \"Infinity\"") << QByteArray(R"({"state":0,"temp":"Infinity"})") << "Equipment Idle"
+                                              << "" << 0;
+        QTest::newRow("reading \"abc\"") << QByteArray(R"({"state":0,"temp":"abc"})") << "Equipment Idle" << "" << 0;
         QTest::newRow("no item") << QByteArray("{}") << "-" << "" << 0;
     }
     void thermostatRow()

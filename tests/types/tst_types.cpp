@@ -252,12 +252,47 @@ private slots:
         QTest::newRow("null") << "null" << "--";
         QTest::newRow("empty") << "\"\"" << "--";
         QTest::newRow("dashes") << "\"--\"" << "--";
+        QTest::newRow("padded text") << "\" 68 \"" << QStringLiteral("68°");
+        QTest::newRow("negative") << "-4.5" << QStringLiteral("-4.5°");
+        QTest::newRow("zero") << "0" << QStringLiteral("0°");
+        // Text from the server that is not a finite number is no reading.
+        QTest::newRow("NaN") << "\"NaN\"" << "--";
+        QTest::newRow("nan") << "\"nan\"" << "--";
+        QTest::newRow("Infinity") << "\"Infinity\"" << "--";
+        QTest::newRow("-inf") << "\"-inf\"" << "--";
+        QTest::newRow("overflows to infinity") << "\"1e999\"" << "--";
+        QTest::newRow("letters") << "\"abc\"" << "--";
+        QTest::newRow("number then letters") << "\"72abc\"" << "--";
+        QTest::newRow("true") << "true" << "--";
+        QTest::newRow("list") << "[72]" << "--";
+        QTest::newRow("object") << "{\"v\":72}" << "--";
     }
     void temperatureText()
     {
         QFETCH(QString, value);
         QFETCH(QString, text);
         QCOMPARE(Convert::temperatureText(json(value.toUtf8())), text);
+    }
+
+    // The missing-value text is the place's own; a NaN that never went
+    // through JSON is no number either.
+    void numberDisplayText_data()
+    {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("number") << QJsonValue(72.5) << "--" << "72.5";
+        QTest::newRow("numeric text as it came") << QJsonValue("72.50") << "--" << "72.50";
+        QTest::newRow("NaN number") << QJsonValue(std::numeric_limits<double>::quiet_NaN()) << "--" << "--";
+        QTest::newRow("infinite number") << QJsonValue(std::numeric_limits<double>::infinity()) << "" << "";
+        QTest::newRow("NaN text, blank place") << QJsonValue("NaN") << "" << "";
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null) << "n/a" << "n/a";
+    }
+    void numberDisplayText()
+    {
+        QFETCH(QJsonValue, value);
+        QFETCH(QString, missing);
+        QTEST(Convert::numberDisplayText(value, missing), "text");
     }
 
     void cloneIsIndependent()

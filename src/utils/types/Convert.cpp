@@ -118,10 +118,19 @@ QString Convert::valueText(const QJsonValue &value)
     }
 }
 
+QString Convert::numberDisplayText(const QJsonValue &value, const QString &missing)
+{
+    // Null and true/false read as numbers elsewhere, but show as no reading.
+    if (!value.isDouble() && !value.isString())
+        return missing;
+    const auto number = toNumber(value);
+    if (!number || !std::isfinite(*number))
+        return missing;
+    return value.isDouble() ? numberText(value.toDouble()) : value.toString().trimmed();
+}
+
 QString Convert::temperatureText(const QJsonValue &value)
 {
-    const QString text = valueText(value).trimmed();
-    if (text.isEmpty() || text == QLatin1String("--") || value.isBool())
-        return QStringLiteral("--");
-    return text + QChar(0x00B0);
+    const QString text = numberDisplayText(value, QString());
+    return text.isEmpty() ? QStringLiteral("--") : text + QChar(0x00B0);
 }

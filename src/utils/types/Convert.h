@@ -39,7 +39,11 @@ public:
     // A value as the text it travels or shows as: texts unchanged, numbers as
     // numberText, true/false as 1/0; absent and null give an empty text.
     static QString valueText(const QJsonValue &value);
+    // A number for display: a number as numberText, a text that reads as a
+    // finite number as it came (trimmed); anything else, "NaN" and "Infinity"
+    // among them, gives `missing`.
+    static QString numberDisplayText(const QJsonValue &value, const QString &missing = QStringLiteral("--"));
     // A temperature for display: the number followed by "°"; "--" when
-    // there is no reading (absent, null, empty text or "--").
+    // there is no reading (absent, null, empty text, "--" or not a number).
     static QString temperatureText(const QJsonValue &value);
 };

@@ -107,9 +107,15 @@ void LocationPageLogic::onDataChange()
         v.hiText = Convert::temperatureText(weather.value(QLatin1String("hi")));
         v.loText = Convert::temperatureText(weather.value(QLatin1String("lo")));
         // A missing humidity reads "--" like the missing temperatures.
-        QString hum = Convert::valueText(weather.value(QLatin1String("hum"))).trimmed();
-        if (hum.isEmpty())
-            hum = QStringLiteral("--");
+        // A number, as a text with or without its per cent sign; anything else reads "--".
+        const QJsonValue humValue = weather.value(QLatin1String("hum"));
+        QString hum = Convert::numberDisplayText(humValue);
+        if (humValue.isString()) {
+            const QString text = humValue.toString().trimmed();
+            if (text.endsWith(QLatin1Char('%'))
+                && Convert::numberDisplayText(QJsonValue(text.chopped(1)), QString()).size())
+                hum = text;
+        }
         v.humidityText = m_tablet ? hum : QStringLiteral("Humidity is ") + hum;
 
         const QJsonArray cast = weather.value(QLatin1String("cast")).toArray();
