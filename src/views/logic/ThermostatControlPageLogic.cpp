@@ -237,6 +237,7 @@ void ThermostatControlPageLogic::updateBindings(const QString &event)
 
     if (isOffline(r, m_hasRecord)) {
         set(m_offline, true);
+        set(m_stepsEnabled, false);
         set(m_offlineText, m_name + QLatin1Char('\n') + QStringLiteral("OFFLINE"));
         if (m_notify) {
             m_notify = false;
@@ -301,6 +302,7 @@ void ThermostatControlPageLogic::updateBindings(const QString &event)
     }
     set(m_modeSelected, modeIndexIn(m_modeList, mode));
     set(m_modeLine, modeLineOf(r));
+    set(m_stepsEnabled, stepsAllowed(r));
 
     if (m_notify) {
         m_notify = false;

@@ -48,6 +48,8 @@ class ThermostatControlPageLogic : public QObject
     Q_PROPERTY(bool bothSetPoints READ bothSetPoints NOTIFY shownChanged)
     Q_PROPERTY(bool buttonsVisible READ buttonsVisible NOTIFY shownChanged)
     Q_PROPERTY(bool offPanelVisible READ offPanelVisible NOTIFY shownChanged)
+    // Warmer and cooler act (not away, not a commercial unoccupied period).
+    Q_PROPERTY(bool stepsEnabled READ stepsEnabled NOTIFY shownChanged)
     Q_PROPERTY(QString modeLine READ modeLine NOTIFY shownChanged)
     Q_PROPERTY(bool repeating READ repeating NOTIFY repeatingChanged)
 
@@ -109,6 +111,7 @@ public:
     bool bothSetPoints() const { return m_heatVisible && m_coolVisible; }
     bool buttonsVisible() const { return m_buttonsVisible; }
     bool offPanelVisible() const { return m_offPanelVisible; }
+    bool stepsEnabled() const { return m_stepsEnabled; }
     QString modeLine() const { return m_modeLine; }
     bool repeating() const;
 
@@ -177,6 +180,7 @@ private:
     bool m_coolVisible = false;
     bool m_buttonsVisible = false;
     bool m_offPanelVisible = false;
+    bool m_stepsEnabled = false;
     QString m_modeLine;
     bool m_notify = false;
     int m_redraws = 0;

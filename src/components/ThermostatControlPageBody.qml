@@ -1,0 +1,391 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Norlet.Controls
+
+// One thermostat of the control screen's pager, for both layouts: the
+// indoor temperature and state on the left, the set points with the warmer
+// and cooler buttons on the right, and one bar under them (mode, away,
+// program on or the commercial buttons). ThermostatControlPageLogic decides
+// what shows; the page's buttons only forward to it.
+//
+//   ThermostatControlPageBody { pages: model; index: i; scale: 1 }
+Item {
+    id: page
+    objectName: "ThermostatControlPage"
+
+    property ThermostatPagesModel pages
+    property int index: -1
+    // The layout's size of the controls (the tablet's are larger).
+    property real unit: 1
+    // Room kept free around the page's content (the tablet's panel edge).
+    property real inset: 0
+    readonly property alias logic: logic
+    readonly property real contentWidth: Math.min(width - 2 * inset, 380 * unit)
+
+    ThermostatControlPageLogic {
+        id: logic
+        pages: page.pages
+        index: page.index
+        onShowMode: (i) => { if (modeBar.selectedIndex !== i) modeBar.selectedIndex = i }
+    }
+    Component.onDestruction: logic.removed()
+
+    // ---- offline: the name and "OFFLINE"
+    Text {
+        id: equipmentOfflineLabel
+        objectName: "equipmentOfflineLabel"
+        visible: logic.offline
+        anchors.centerIn: parent
+        width: parent.width - 2 * Theme.margin
+        horizontalAlignment: Text.AlignHCenter
+        text: logic.offlineText
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        lineHeight: 1.15
+        font.family: Theme.fontFamily
+        font.pixelSize: Math.round(Theme.fontLarge * page.unit)
+        font.bold: true
+        color: Theme.offline
+        Accessible.name: logic.name + " " + qsTr("offline")
+    }
+
+    Item {
+        id: content
+        x: (page.width - width) / 2
+        y: page.inset
+        width: page.contentWidth
+        height: page.height - 2 * page.inset
+
+        // ---- online display
+        Item {
+            id: equipmentGroup
+            objectName: "equipmentGroup"
+            visible: !logic.offline
+            width: parent.width
+            height: parent.height - barArea.height
+
+            // Indoor temperature, state and mode line, left half.
+            Item {
+                id: readings
+                x: Theme.margin * page.unit
+                width: parent.width / 2 - x
+                height: parent.height
+                Text {
+                    id: indoorTempLabel
+                    objectName: "indoorTempLabel"
+                    y: logic.tempTop * page.unit - 10
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: logic.tempText
+                    textFormat: Text.PlainText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Math.round(logic.tempFontSize * page.unit)
+                    font.bold: true
+                    color: Theme.textPrimary
+                    Accessible.name: qsTr("Indoor temperature %1").arg(text)
+                }
+                Text {
+                    id: equipmentStateLabel
+                    objectName: "equipmentStateLabel"
+                    y: logic.stateTop * page.unit
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: logic.stateText
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Math.round(Theme.fontSmall * page.unit)
+                    font.bold: true
+                    color: logic.state === 1 ? Theme.heating
+                           : logic.state === 2 ? Theme.cooling
+                           : logic.state === 3 ? Theme.waiting
+                           : logic.state === 4 ? Theme.error : Theme.textSecondary
+                    Accessible.name: text
+                }
+                Text {
+                    id: equipmentModeLabel
+                    objectName: "equipmentModeLabel"
+                    visible: text.length > 0
+                    anchors.top: equipmentStateLabel.bottom
+                    anchors.topMargin: 4
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: logic.modeLine
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Math.round(Theme.fontSmall * page.unit)
+                    color: Theme.textSecondary
+                    Accessible.name: text
+                }
+            }
+
+            // Set points beside the warmer and cooler buttons, right half.
+            Item {
+                id: setPoints
+                readonly property real buttonWidth: 64 * page.unit
+                readonly property real buttonHeight: 44 * page.unit
+                x: parent.width / 2
+                width: parent.width / 2 - Theme.margin * page.unit
+                height: parent.height
+
+                Item {
+                    id: setPointArea
+                    width: parent.width - setPoints.buttonWidth - 8
+                    height: parent.height
+
+                    SetPoint {
+                        id: coolSPGroup
+                        objectName: "coolSPGroup"
+                        visible: logic.coolVisible
+                        y: logic.bothSetPoints ? 7 * page.unit - 4 : (parent.height - height) / 2
+                        text: logic.coolText
+                        fontSize: logic.coolFontSize
+                        caption: qsTr("Cool to")
+                        tint: Theme.cooling
+                    }
+                    SetPoint {
+                        id: heatSPGroup
+                        objectName: "heatSPGroup"
+                        visible: logic.heatVisible
+                        y: logic.bothSetPoints ? parent.height - height - 7 * page.unit + 4 : (parent.height - height) / 2
+                        text: logic.heatText
+                        fontSize: logic.heatFontSize
+                        caption: qsTr("Heat to")
+                        tint: Theme.heating
+                    }
+                }
+
+                Column {
+                    id: tempControlGroup
+                    objectName: "tempControlGroup"
+                    visible: logic.buttonsVisible
+                    // Steps that would do nothing look it.
+                    opacity: logic.stepsEnabled ? 1 : 0.45
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 8
+                    ButtonWarmerSkin {
+                        id: warmerButton
+                        objectName: "warmerButton"
+                        width: setPoints.buttonWidth
+                        height: setPoints.buttonHeight
+                        onPressed: logic.stepPressed("warmer")
+                        onPressedChanged: if (!pressed) logic.stepReleased()
+                        onCanceled: logic.stepReleased()
+                        onClicked: logic.stepClicked("warmer")
+                    }
+                    ButtonCoolerSkin {
+                        id: coolerButton
+                        objectName: "coolerButton"
+                        width: setPoints.buttonWidth
+                        height: setPoints.buttonHeight
+                        onPressed: logic.stepPressed("cooler")
+                        onPressedChanged: if (!pressed) logic.stepReleased()
+                        onCanceled: logic.stepReleased()
+                        onClicked: logic.stepClicked("cooler")
+                    }
+                }
+
+                Rectangle {
+                    id: tempControlGroupOff
+                    objectName: "tempControlGroupOff"
+                    visible: logic.offPanelVisible
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: setPoints.buttonWidth + setPointArea.width
+                    height: tempControlGroup.implicitHeight
+                    radius: Theme.radius
+                    color: Theme.surface
+                    border.color: Theme.divider
+                    Column {
+                        anchors.centerIn: parent
+                        spacing: 2
+                        Text {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: qsTr("System Off")
+                            textFormat: Text.PlainText
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Math.round(Theme.fontBody * page.unit)
+                            font.bold: true
+                            color: Theme.textSecondary
+                            Accessible.name: text
+                        }
+                        Text {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: qsTr("Pick a mode to run it")
+                            textFormat: Text.PlainText
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Math.round(Theme.fontSmall * page.unit)
+                            color: Theme.textDisabled
+                        }
+                    }
+                }
+            }
+        }
+
+        // ---- the bar under the display
+        Item {
+            id: barArea
+            y: parent.height - height
+            width: parent.width
+            height: 52 * page.unit
+
+            ModeBar {
+                id: modeBar
+                objectName: "modeBar"
+                visible: logic.modeBarVisible
+                anchors.centerIn: parent
+                width: Math.min(285 * page.unit, parent.width - 2 * Theme.margin)
+                dataProvider: logic.modeList
+                onChanging: (event) => logic.mode_changingHandler(event.newIndex)
+            }
+
+            BarPanel {
+                id: awayBar
+                objectName: "awayBar"
+                visible: logic.awayBarVisible
+                label: qsTr("Away")
+                badge: "AWAY"
+                BarButton {
+                    id: awayButton
+                    objectName: "awayButton"
+                    caption: qsTr("I'm Home")
+                    onClicked: logic.awayButtonClicked(awayButton)
+                }
+            }
+            BarPanel {
+                id: programOffBar
+                objectName: "programOffBar"
+                visible: logic.programBarVisible
+                label: qsTr("Program")
+                badge: "ON"
+                BarButton {
+                    id: programButton
+                    objectName: "programButton"
+                    caption: qsTr("Program Off")
+                    onClicked: logic.programButtonClicked(programButton)
+                }
+            }
+            Row {
+                id: commercialBar
+                objectName: "commercialBar"
+                visible: logic.commercialBarVisible
+                anchors.centerIn: parent
+                spacing: Theme.spacing
+                BarButton {
+                    id: overrideButton
+                    objectName: "overrideButton"
+                    width: (barArea.width - 2 * Theme.margin - Theme.spacing) / 2
+                    caption: qsTr("Override")
+                    enabled: logic.overrideEnabled
+                    onClicked: logic.overrideButtonClicked(overrideButton)
+                }
+                BarButton {
+                    id: modeButton
+                    objectName: "modeButton"
+                    width: overrideButton.width
+                    caption: qsTr("Mode")
+                    enabled: logic.modeButtonEnabled
+                    onClicked: logic.modeButtonClicked(modeButton)
+                }
+            }
+        }
+    }
+
+    // ---- parts
+
+    component SetPoint: Column {
+        property alias text: valueLabel.text
+        property int fontSize: 24
+        property alias caption: captionLabel.text
+        property color tint: Theme.textPrimary
+        width: parent.width
+        Text {
+            id: captionLabel
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily
+            font.pixelSize: Math.round(Theme.fontSmall * page.unit)
+            color: Theme.textSecondary
+        }
+        Text {
+            id: valueLabel
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily
+            font.pixelSize: Math.round(parent.fontSize * page.unit)
+            font.bold: true
+            color: parent.tint
+            Accessible.name: captionLabel.text + " " + text
+        }
+    }
+
+    component BarPanel: Rectangle {
+        id: panel
+        property string label
+        property string badge
+        default property alias button: buttonHolder.data
+        anchors.centerIn: parent
+        width: Math.min(285 * page.unit, parent.width - 2 * Theme.margin)
+        height: 40 * page.unit
+        radius: Theme.radius
+        color: Theme.surface
+        border.color: Theme.divider
+        Row {
+            anchors.left: parent.left
+            anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: panel.label
+                textFormat: Text.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: Math.round(Theme.fontBody * page.unit)
+                font.bold: true
+                color: Theme.textPrimary
+                Accessible.name: text
+            }
+            BadgeGreen {
+                anchors.verticalCenter: parent.verticalCenter
+                label: panel.badge
+            }
+        }
+        Item {
+            id: buttonHolder
+            anchors.right: parent.right
+            anchors.rightMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            width: childrenRect.width
+            height: parent.height - 8
+        }
+    }
+
+    component BarButton: AbstractButton {
+        id: barButton
+        property string caption
+        height: 32 * page.unit
+        width: Math.max(96 * page.unit, captionText.implicitWidth + 24)
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        Accessible.role: Accessible.Button
+        Accessible.name: caption
+        background: Rectangle {
+            radius: height / 2
+            color: !barButton.enabled ? Theme.divider : barButton.down ? Theme.primaryDark : Theme.primary
+        }
+        contentItem: Text {
+            id: captionText
+            text: barButton.caption
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font.family: Theme.fontFamily
+            font.pixelSize: Math.round(Theme.fontSmall * page.unit + 1)
+            font.bold: true
+            color: barButton.enabled ? Theme.textOnPrimary : Theme.textDisabled
+        }
+    }
+}

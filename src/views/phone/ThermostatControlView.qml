@@ -1,0 +1,196 @@
+import QtQuick
+import QtQuick.Controls
+import Norlet.Controls
+
+// The control tab on a phone: the selected thermostat's name with the
+// refresh mark, its page in the pager, the location's weather, and the
+// confirmation panel that slides in after the last step of an edit.
+Item {
+    id: view
+    objectName: "ThermostatControlView"
+
+    property alias logic: logic
+
+    ThermostatControlViewLogic {
+        id: logic
+        tablet: false
+        screenActive: view.StackView.status === StackView.Active && !!view.StackView.view
+                      && view.StackView.view.tabActive === true
+    }
+
+    readonly property bool compact: !logic.fullScreen
+    readonly property int titleHeight: 34
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    // ---- title bar with the refresh mark
+    Item {
+        id: titleBar
+        width: parent.width
+        height: view.titleHeight
+        Text {
+            id: equipmentTitleLabel
+            objectName: "equipmentTitleLabel"
+            anchors.verticalCenter: parent.verticalCenter
+            x: refreshButtonGroup.width
+            width: parent.width - 2 * x
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            text: logic.title
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontTitle
+            font.bold: true
+            color: Theme.textPrimary
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        Item {
+            id: refreshButtonGroup
+            objectName: "refreshButtonGroup"
+            anchors.right: parent.right
+            width: 44
+            height: parent.height
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Refresh")
+            Accessible.onPressAction: logic.refreshTapped()
+            Rectangle {
+                anchors.centerIn: parent
+                width: 24
+                height: 24
+                radius: 12
+                color: refreshTap.pressed ? Theme.primaryDark : Theme.primary
+                Image {
+                    id: refreshButton
+                    objectName: "refreshButton"
+                    anchors.centerIn: parent
+                    visible: !logic.refreshing
+                    source: "qrc:/com/norlet/images/refresh.svg"
+                    sourceSize: Qt.size(16, 16)
+                }
+                Spinner {
+                    id: refreshSpinner
+                    objectName: "refreshSpinner"
+                    anchors.centerIn: parent
+                    visible: logic.refreshing
+                    running: visible
+                    size: 16
+                    color: Theme.textOnPrimary
+                }
+            }
+            TapHandler {
+                id: refreshTap
+                onTapped: logic.refreshTapped()
+            }
+        }
+    }
+
+    // ---- the pager and the pop-ups
+    ThermostatControlBody {
+        id: body
+        anchors.fill: parent
+        logic: logic
+        pagerY: view.compact ? 30 : view.titleHeight
+        pagerHeight: 191
+        dotsY: pagerY + pagerHeight + 2
+        pageComponent: Component {
+            ThermostatControlPage {
+                required index
+                pages: view.logic.pages
+            }
+        }
+    }
+
+    // ---- today's weather and the next three days
+    ThermostatWeatherBlock {
+        id: weatherBlock
+        objectName: "weatherBlock"
+        visible: logic.weatherVisible
+        x: 10
+        y: body.dotsY + 12
+        width: parent.width - 20
+        height: Math.max(0, parent.height - y - 8)
+        logic: logic
+    }
+    Text {
+        id: errorLabel
+        objectName: "errorLabel"
+        visible: !logic.weatherVisible
+        x: Theme.margin
+        y: body.dotsY + 12
+        width: parent.width - 2 * x
+        height: Math.max(0, parent.height - y - 8)
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        text: qsTr("No weather for this location")
+        textFormat: Text.PlainText
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+        color: Theme.textSecondary
+        Accessible.name: text
+    }
+
+    // ---- the confirmation panel
+    Rectangle {
+        id: hwConfirmationPanel
+        objectName: "hwConfirmationPanel"
+        z: 5
+        width: parent.width
+        height: view.compact ? 56 : 64
+        y: -height - 6
+        color: Theme.surface
+        SoftShadow {
+            z: -1
+            anchors.fill: parent
+            offsetY: 2
+            spread: 6
+            strength: 0.25
+        }
+        ButtonHWCancelSkin {
+            id: hwConfirmationPanelButton1
+            objectName: "hwConfirmationPanelButton1"
+            x: 10
+            y: view.compact ? 10 : (parent.height - height) / 2
+            width: 88
+            onClicked: logic.cancelClicked()
+        }
+        Text {
+            anchors.left: hwConfirmationPanelButton1.right
+            anchors.right: hwConfirmationPanelButton2.left
+            anchors.verticalCenter: hwConfirmationPanelButton1.verticalCenter
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: qsTr("Send the new settings?")
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+            font.bold: true
+            color: Theme.textPrimary
+            Accessible.name: text
+        }
+        ButtonHWSendSkin {
+            id: hwConfirmationPanelButton2
+            objectName: "hwConfirmationPanelButton2"
+            x: parent.width - width - 10
+            y: hwConfirmationPanelButton1.y
+            width: 88
+            onClicked: logic.sendClicked()
+        }
+    }
+
+    state: logic.viewState
+    states: [
+        State { name: "default" },
+        State {
+            name: "edit"
+            PropertyChanges { target: hwConfirmationPanel; y: 0 }
+        }
+    ]
+    transitions: Transition {
+        NumberAnimation { target: hwConfirmationPanel; property: "y"; duration: 250; easing.type: Easing.OutCubic }
+    }
+}

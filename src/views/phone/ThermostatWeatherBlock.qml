@@ -1,0 +1,164 @@
+import QtQuick
+import Norlet.Controls
+
+// Today's weather and the next three days under the phone's control pager.
+Rectangle {
+    id: block
+
+    property ThermostatControlViewLogic logic
+
+    radius: Theme.radius
+    color: Theme.surface
+    border.color: Theme.divider
+
+    Image {
+        id: mainImage
+        objectName: "mainImage"
+        x: 8
+        y: 6
+        width: 54
+        height: 54
+        sourceSize: Qt.size(108, 108)
+        fillMode: Image.PreserveAspectFit
+        source: block.logic.weatherImage
+    }
+    Item {
+        id: outPlace
+        x: mainImage.x + mainImage.width + 6
+        y: 2
+        width: 90
+        height: 48
+        Text {
+            id: weatherOutLabel
+            objectName: "weatherOutLabel"
+            y: block.logic.weatherOutTop - 6
+            text: block.logic.weatherOut
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily
+            font.pixelSize: block.logic.weatherOutFontSize
+            font.bold: true
+            color: Theme.textPrimary
+            Accessible.name: qsTr("Outdoor temperature %1").arg(text)
+        }
+    }
+    Text {
+        id: weatherNowLabel
+        objectName: "weatherNowLabel"
+        x: outPlace.x
+        y: 46
+        width: todayColumn.x - x - 4
+        elide: Text.ElideRight
+        text: block.logic.weatherNow
+        textFormat: Text.PlainText
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+        color: Theme.textSecondary
+        Accessible.name: text
+    }
+    Column {
+        id: todayColumn
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        y: 10
+        spacing: 2
+        Text {
+            id: todayHiLoTitleLabel
+            objectName: "todayHiLoTitleLabel"
+            anchors.right: parent.right
+            text: qsTr("Today")
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+            color: Theme.textSecondary
+        }
+        Row {
+            anchors.right: parent.right
+            spacing: 8
+            Text {
+                id: weatherHiLabel
+                objectName: "weatherHiLabel"
+                text: block.logic.weatherHi
+                textFormat: Text.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontTitle
+                font.bold: true
+                color: Theme.heating
+                Accessible.name: qsTr("High %1").arg(text)
+            }
+            Text {
+                id: weatherLoLabel
+                objectName: "weatherLoLabel"
+                text: block.logic.weatherLo
+                textFormat: Text.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontTitle
+                font.bold: true
+                color: Theme.cooling
+                Accessible.name: qsTr("Low %1").arg(text)
+            }
+        }
+    }
+    Rectangle {
+        id: divider
+        x: 8
+        y: 66
+        width: parent.width - 16
+        height: 1
+        color: Theme.divider
+    }
+    Row {
+        id: forecastRow
+        x: 4
+        anchors.top: divider.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width - 8
+        Repeater {
+            model: block.logic.forecast
+            Item {
+                id: column
+                required property var modelData
+                required property int index
+                width: forecastRow.width / 3
+                height: forecastRow.height
+                Image {
+                    objectName: "forecastImage" + (column.index + 1)
+                    x: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 30
+                    height: 30
+                    sourceSize: Qt.size(60, 60)
+                    fillMode: Image.PreserveAspectFit
+                    source: column.modelData.image
+                }
+                Column {
+                    x: 40
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - x
+                    Text {
+                        objectName: "firecastNameLabel" + (column.index + 1)
+                        width: parent.width
+                        elide: Text.ElideRight
+                        text: column.modelData.name
+                        textFormat: Text.PlainText
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSmall
+                        font.bold: true
+                        color: Theme.textPrimary
+                        Accessible.name: text
+                    }
+                    Text {
+                        objectName: "firecastHiLoLabel" + (column.index + 1)
+                        width: parent.width
+                        elide: Text.ElideRight
+                        text: column.modelData.hilo
+                        textFormat: Text.PlainText
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSmall
+                        color: Theme.textSecondary
+                        Accessible.name: text
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,21 @@
+import QtQuick
+import Norlet.Controls
+
+// A thermostat's page in the tablet control screen's pager: larger controls
+// on a panel of their own over the screen's background.
+ThermostatControlPageBody {
+    id: page
+    unit: 1.25
+    inset: 28
+
+    Rectangle {
+        id: bgPanel
+        objectName: "bgPanel"
+        z: -1
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        radius: Theme.radius * 1.5
+        color: Theme.surface
+        border.color: Theme.divider
+    }
+}

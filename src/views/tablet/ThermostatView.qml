@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Controls
+import Norlet.Controls
+
+// The thermostat screen on a tablet, part of the locations screen's layout:
+// the location's name, the three tabs and home, which brings the control
+// tab back to its first screen. The host binds frameActive to its own
+// activity.
+Item {
+    id: view
+    objectName: "ThermostatView"
+
+    property alias logic: logic
+    property bool frameActive: true
+
+    ThermostatViewLogic {
+        id: logic
+        tablet: true
+        screenActive: view.frameActive && view.visible
+    }
+
+    Connections {
+        target: logic
+        // Home and Back stay on the locations screen: they return the shown
+        // tab's navigator to its first screen.
+        function onPopFrame() {
+            const nav = frame.currentNavigator
+            if (nav && nav.depth > 1 && !nav.busy)
+                nav.pop(null)
+        }
+    }
+
+    ThermostatFrameBody {
+        id: frame
+        anchors.fill: parent
+        logic: logic
+        frameActive: logic.screenActive
+        controlTab: Component { ThermostatControlTabView {} }
+        infoTab: Component { ThermostatInfoTabView {} }
+        configureTab: Component { ThermostatConfigureTabView {} }
+
+        navigation: [
+            LocationsActionButton {
+                id: homeButton
+                objectName: "homeButton"
+                icon: "qrc:/com/norlet/images/home.svg"
+                name: qsTr("Home")
+                onClicked: logic.homeClicked()
+            }
+        ]
+        titleArea: [
+            Text {
+                id: titleLabel
+                objectName: "titleLabel"
+                anchors.fill: parent
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                text: logic.title
+                textFormat: Text.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontTitle
+                font.bold: true
+                color: Theme.textOnPrimary
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+        ]
+        actions: [
+            Item { width: homeButton.width; height: 1 }
+        ]
+    }
+}

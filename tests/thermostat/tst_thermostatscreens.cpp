@@ -1,0 +1,334 @@
+// The thermostat screens through the real QML on the offscreen platform,
+// against the stand-in cloud: open a thermostat from the locations screen,
+// step its set point, confirm, and see the cloud receive the change. Each
+// look is saved as a PNG (build folder, renders/).
+
+#include "StandinServer.h"
+#include "TestSupport.h"
+
+#include "controllers/Locations.h"
+#include "controllers/Login.h"
+#include "utils/Clock.h"
+#include "utils/Config.h"
+#include "utils/DeviceProfile.h"
+#include "utils/EventChannel.h"
+#include "utils/Platform.h"
+#include "views/logic/ThermostatControlViewLogic.h"
+#include "views/logic/ThermostatViewLogic.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QQmlApplicationEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Norlet_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Norlet_PhonePlugin)
+Q_IMPORT_QML_PLUGIN(Norlet_TabletPlugin)
+
+namespace {
+const QString DemoEmail = QStringLiteral("Demo.Owner@Norlet.example");
+const QString DemoPassword = QStringLiteral("warm-house-42");
+
+const char *RootQml = R"(
+import QtQuick
+import QtQuick.Window
+import QtQuick.Controls
+import Norlet.Controls
+Window {
+    visible: true
+    color: Theme.background
+    function pushScreen(url) { stack.push(url) }
+    StackView {
+        id: stack
+        objectName: "navigator"
+        anchors.fill: parent
+        initialItem: Item { objectName: "firstScreen" }
+    }
+}
+)";
+
+struct Screen
+{
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow *window = nullptr;
+
+    QQuickItem *navigator() const { return window->findChild<QQuickItem *>(QStringLiteral("navigator")); }
+    QQuickItem *current() const { return navigator()->property("currentItem").value<QQuickItem *>(); }
+    bool idle() const { return !navigator()->property("busy").toBool(); }
+    static QQuickItem *findItem(QQuickItem *root, const QString &name)
+    {
+        if (!root)
+            return nullptr;
+        if (root->objectName() == name)
+            return root;
+        for (QQuickItem *child : root->childItems())
+            if (QQuickItem *found = findItem(child, name))
+                return found;
+        return nullptr;
+    }
+    QQuickItem *item(const QString &name) const { return findItem(window->contentItem(), name); }
+    // A control of the thermostat page at `index` of the pager.
+    QQuickItem *pageItem(int index, const QString &name) const
+    {
+        QList<QQuickItem *> todo{window->contentItem()};
+        while (!todo.isEmpty()) {
+            QQuickItem *i = todo.takeFirst();
+            if (i->objectName() == QLatin1String("ThermostatControlPage") && i->property("index").toInt() == index)
+                return findItem(i, name);
+            todo.append(i->childItems());
+        }
+        return nullptr;
+    }
+    template <typename T>
+    T *logicOf(const QString &view) const
+    {
+        QQuickItem *v = item(view);
+        return v ? qobject_cast<T *>(v->property("logic").value<QObject *>()) : nullptr;
+    }
+};
+
+bool shown(QQuickItem *item)
+{
+    return item && item->isVisible() && item->opacity() > 0;
+}
+} // namespace
+
+class TestThermostatScreens : public QObject
+{
+    Q_OBJECT
+
+    StandinServer m_cloud;
+    std::unique_ptr<ManualClock> m_clock;
+
+    std::unique_ptr<Screen> start(const QString &profile, QSize size)
+    {
+        DeviceFacts facts;
+        if (!DeviceProfile::parse(profile, &facts))
+            return nullptr;
+        DeviceProfile::setCurrent(facts);
+        Platform::resetForTest();
+        auto s = std::make_unique<Screen>();
+        s->engine = std::make_unique<QQmlApplicationEngine>();
+        s->engine->addImportPath(QStringLiteral("qrc:/"));
+        s->engine->setInitialProperties({{QStringLiteral("width"), size.width()},
+                                         {QStringLiteral("height"), size.height()}});
+        s->engine->loadData(RootQml);
+        if (s->engine->rootObjects().isEmpty())
+            return nullptr;
+        s->window = qobject_cast<QQuickWindow *>(s->engine->rootObjects().first());
+        QSignalSpy swapped(s->window, &QQuickWindow::frameSwapped);
+        if (!s->window || !swapped.wait(5000))
+            return nullptr;
+        return s;
+    }
+
+    bool signIn()
+    {
+        bool done = false;
+        bool ok = false;
+        auto c = connect(Login::events(), &EventChannel::fired, this, [&](const QString &name) {
+            if (name == QLatin1String("success") || name == QLatin1String("fault")) {
+                done = true;
+                ok = name == QLatin1String("success");
+            }
+        });
+        Login::performLogin(DemoEmail, DemoPassword);
+        if (!QTest::qWaitFor([&] { return done; }, 10000))
+            return false;
+        disconnect(c);
+        return ok;
+    }
+
+    void push(Screen &s, const QString &url, const QString &name)
+    {
+        QVERIFY(QMetaObject::invokeMethod(s.window, "pushScreen", Q_ARG(QVariant, url)));
+        QTRY_VERIFY(s.current() && s.current()->objectName() == name);
+        QTRY_VERIFY(s.idle());
+    }
+
+    void render(Screen &s, const QString &name)
+    {
+        m_clock->advance(400); // the pager's own moves run on the clock
+        QTest::qWait(350);
+        QTRY_VERIFY(s.idle());
+        s.window->requestUpdate();
+        QSignalSpy swapped(s.window, &QQuickWindow::frameSwapped);
+        swapped.wait(1000);
+        const QImage image = s.window->grabWindow();
+        QVERIFY(!image.isNull());
+        QDir().mkpath(QStringLiteral(NORLET_RENDER_DIR));
+        QVERIFY(image.save(QStringLiteral(NORLET_RENDER_DIR "/%1.png").arg(name)));
+    }
+
+    void click(Screen &s, QQuickItem *item)
+    {
+        QVERIFY(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(s.window, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    QList<ReceivedRequest> changes() const
+    {
+        QList<ReceivedRequest> list;
+        for (const auto &r : m_cloud.requests())
+            if (r.op == QLatin1String("change"))
+                list << r;
+        return list;
+    }
+    static QString field(const ReceivedRequest &r, const QString &name)
+    {
+        for (const auto &f : r.fields)
+            if (f.first == name)
+                return f.second;
+        return QString();
+    }
+
+    // Signs in and opens the thermostat at `row` of the first location.
+    void openThermostat(Screen &s, int row)
+    {
+        QVERIFY(signIn());
+        push(s, QStringLiteral("qrc:/Norlet/Phone/LocationsView.qml"), QStringLiteral("LocationsView"));
+        auto *list = s.item(QStringLiteral("equipmentList"));
+        QVERIFY(list);
+        QTRY_COMPARE(list->property("count").toInt(), 4);
+        QTest::qWait(50);
+        QMetaObject::invokeMethod(s.current(), [&] {
+            s.current()->property("logic").value<QObject *>()->metaObject()->invokeMethod(
+                s.current()->property("logic").value<QObject *>(), "rowTapped", Q_ARG(int, row));
+        });
+        m_clock->advance(500);
+        QTRY_VERIFY(s.current() && s.current()->objectName() == QLatin1String("ThermostatView"));
+        QTRY_VERIFY(s.idle());
+        QTRY_VERIFY(s.logicOf<ThermostatControlViewLogic>(QStringLiteral("ThermostatControlView")));
+        QTRY_VERIFY(s.logicOf<ThermostatControlViewLogic>(QStringLiteral("ThermostatControlView"))->screenActive());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        for (const char *font : {":/com/norlet/fonts/texgyreheros-regular.otf", ":/com/norlet/fonts/texgyreheros-bold.otf"})
+            QVERIFY(QFontDatabase::addApplicationFont(QString::fromLatin1(font)) >= 0);
+        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
+        QVERIFY(m_cloud.listen(QHostAddress::LocalHost, 0));
+    }
+
+    void init()
+    {
+        TestSupport::resetAll();
+        QCOMPARE(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port())), QString());
+        m_cloud.reset();
+        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
+        m_clock = std::make_unique<ManualClock>();
+    }
+    void cleanup() { m_clock.reset(); }
+
+    // The road of a set-point change: two warmer taps, the panel, Send, and
+    // the cloud receives the stepped set point.
+    void phoneStepConfirmSend()
+    {
+        auto s = start(QStringLiteral("phone"), QSize(320, 480));
+        QVERIFY(s);
+        openThermostat(*s, 1); // Upstairs: cooling to 75
+        if (QTest::currentTestFailed())
+            return;
+        auto *control = s->logicOf<ThermostatControlViewLogic>(QStringLiteral("ThermostatControlView"));
+        QCOMPARE(control->title(), QString("Upstairs"));
+        QTRY_VERIFY(s->pageItem(1, QStringLiteral("warmerButton")));
+        render(*s, QStringLiteral("phone-thermostat-mode"));
+        QTRY_VERIFY(shown(s->pageItem(1, QStringLiteral("warmerButton"))));
+
+        auto *panel = s->item(QStringLiteral("hwConfirmationPanel"));
+        QVERIFY(panel->y() < 0);
+        click(*s, s->pageItem(1, QStringLiteral("warmerButton")));
+        m_clock->advance(100);
+        click(*s, s->pageItem(1, QStringLiteral("warmerButton")));
+        QCOMPARE(s->pageItem(1, QStringLiteral("coolSPGroup"))->property("text").toString(), QString::fromUtf8("77°"));
+        m_clock->advance(499);
+        QCOMPARE(control->viewState(), QString("default"));
+        m_clock->advance(1);
+        QCOMPARE(control->viewState(), QString("edit"));
+        QTRY_COMPARE(panel->y(), 0.0);
+        render(*s, QStringLiteral("phone-thermostat-panel"));
+
+        click(*s, s->item(QStringLiteral("hwConfirmationPanelButton2")));
+        QVERIFY(control->loadingOpen());
+        QTRY_COMPARE(changes().size(), 1);
+        const ReceivedRequest change = changes().first();
+        QCOMPARE(field(change, QStringLiteral("csp")), QString("77"));
+        QCOMPARE(field(change, QStringLiteral("hsp")), QString("66"));
+        QCOMPARE(field(change, QStringLiteral("mode")), QString("2"));
+        QCOMPARE(field(change, QStringLiteral("id")), QString("1002"));
+        QTRY_VERIFY(!control->loadingOpen());
+        QCOMPARE(control->viewState(), QString("default"));
+        QTRY_VERIFY(panel->y() < 0);
+        QCOMPARE(Locations::baseline().at(0)["equipment"][1]["cool"].toDouble(), 77.0);
+    }
+
+    // Every display of the page, the switcher and the tabs, looked at.
+    void phoneLooks()
+    {
+        auto s = start(QStringLiteral("phone"), QSize(320, 480));
+        QVERIFY(s);
+        openThermostat(*s, 0);
+        if (QTest::currentTestFailed())
+            return;
+        auto *frame = s->logicOf<ThermostatViewLogic>(QStringLiteral("ThermostatView"));
+        QVERIFY(frame);
+        QCOMPARE(frame->title(), QString("Home"));
+        QVERIFY(shown(s->pageItem(0, QStringLiteral("programOffBar"))));
+        render(*s, QStringLiteral("phone-thermostat-program"));
+
+        Locations::setEquipmentSelectedIndex(2);
+        m_clock->advance(400);
+        QTRY_VERIFY(shown(s->pageItem(2, QStringLiteral("awayBar"))));
+        QCOMPARE(s->pageItem(2, QStringLiteral("equipmentModeLabel"))->property("text").toString(),
+                 QString("Away (Unoccupied)"));
+        render(*s, QStringLiteral("phone-thermostat-away"));
+
+        Locations::setEquipmentSelectedIndex(3);
+        m_clock->advance(400);
+        QTRY_VERIFY(shown(s->pageItem(3, QStringLiteral("equipmentOfflineLabel"))));
+        QVERIFY(!frame->tabsEnabled());
+        render(*s, QStringLiteral("phone-thermostat-offline"));
+
+        // The switcher lists every location; a pick shows its first thermostat.
+        click(*s, s->item(QStringLiteral("locationButton")));
+        QTRY_VERIFY(frame->switcherOpen());
+        render(*s, QStringLiteral("phone-thermostat-switcher"));
+        frame->locationPicked(2);
+        m_clock->advance(400);
+        QTRY_VERIFY(!shown(s->item(QStringLiteral("locationsCallout"))));
+        QCOMPARE(frame->title(), QString("Office"));
+        QTRY_VERIFY(shown(s->pageItem(0, QStringLiteral("commercialBar"))));
+        render(*s, QStringLiteral("phone-thermostat-commercial"));
+
+        frame->tabClicked(1);
+        render(*s, QStringLiteral("phone-thermostat-info"));
+        frame->tabClicked(2);
+        render(*s, QStringLiteral("phone-thermostat-configure"));
+        frame->tabClicked(0);
+
+        // Home goes back to the locations screen.
+        click(*s, s->item(QStringLiteral("homeButton")));
+        QTRY_VERIFY(s->current() && s->current()->objectName() == QLatin1String("LocationsView"));
+    }
+
+    void tabletLooks()
+    {
+        auto s = start(QStringLiteral("tablet"), QSize(640, 560));
+        QVERIFY(s);
+        QVERIFY(signIn());
+        push(*s, QStringLiteral("qrc:/Norlet/Tablet/ThermostatView.qml"), QStringLiteral("ThermostatView"));
+        QTRY_VERIFY(s->pageItem(0, QStringLiteral("programOffBar")));
+        render(*s, QStringLiteral("tablet-thermostat"));
+    }
+};
+
+QTEST_MAIN(TestThermostatScreens)
+#include "tst_thermostatscreens.moc"
