@@ -7,6 +7,8 @@
 #include "utils/DeviceProfile.h"
 #include "views/logic/LocationSearch.h"
 #include "views/logic/LocationsViewLogic.h"
+#include "views/logic/ThermostatControlViewLogic.h"
+#include "utils/EventChannel.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -33,18 +35,65 @@ class TestLocationsViewLogic : public QObject
             logic->setScreenActive(true);
     }
     void answer(const QJsonArray &list) { Locations::injectAnswerForTest("refresh", refreshAnswer(list)); }
+
+    // ---- the tablet host with the real tablet control screen beside it
+    std::unique_ptr<ThermostatControlViewLogic> control;
+    QStringList appEvents; // the change-confirmation events, in delivery order
+    int sends = 0;
+
+    static QJsonObject editable(int id, const QString &name)
+    {
+        return {{"id", id}, {"name", name}, {"icon", "alder"}, {"state", 0}, {"temp", 70},
+                {"mode", 1}, {"modeavail", 3}, {"heat", 68}, {"cool", 76}, {"heatMin", 50}, {"heatMax", 90},
+                {"coolMin", 60}, {"coolMax", 95}, {"tempDelta", 1}, {"tempDiff", 2}, {"alerts", QJsonArray()}};
+    }
+    static QJsonArray editableAccount()
+    {
+        return {QJsonObject{{"name", "Home"}, {"equipment", QJsonArray{editable(1, "Hall"), editable(2, "Den")}}},
+                QJsonObject{{"name", "Cabin"}, {"equipment", QJsonArray{editable(3, "Loft")}}}};
+    }
+    static double heatOf(int location, int thermostat)
+    {
+        return Locations::locations()[location].toObject()["equipment"].toArray()[thermostat].toObject()["heat"].toDouble();
+    }
+    void host()
+    {
+        connect(AppEvents::events(), &EventChannel::fired, this, [this](const QString &name) {
+            if (name.startsWith("equipment_change_"))
+                appEvents << name.mid(17);
+        });
+        show(editableAccount(), true);
+        control = std::make_unique<ThermostatControlViewLogic>(true, nullptr);
+        control->setModeSenderForTest([this] { ++sends; });
+        control->setScreenActive(true);
+        appEvents.clear();
+    }
+    void warmer() { Locations::events()->fire("equipmentWarmer"); }
+    // Two steps, then the panel.
+    void showPanel()
+    {
+        warmer();
+        warmer();
+        clock->advance(LocationsViewLogic::ChangeConfirmDelayMs);
+        QCOMPARE(logic->viewState(), QString("edit"));
+        appEvents.clear();
+    }
     void fault() { Locations::injectAnswerForTest("fault:refresh", QString()); }
 
 private slots:
     void init()
     {
         TestSupport::resetAll();
+        control.reset();
         logic.reset();
+        appEvents.clear();
+        sends = 0;
         clock = std::make_unique<ManualClock>();
         requests = 0;
     }
     void cleanup()
     {
+        control.reset();
         logic.reset();
         clock.reset();
     }
@@ -592,6 +641,247 @@ private slots:
         logic->setScreenActive(false);
         clock->advance(60000);
         QCOMPARE(requests, 0);
+    }
+
+    // ---- tablet change-confirmation host
+
+    void panelAfterTheLastStepThenSend()
+    {
+        host();
+        warmer();
+        clock->advance(300);
+        warmer();
+        QCOMPARE(appEvents, QStringList({"start", "start"}));
+        QVERIFY(logic->changeWaiting());
+        clock->advance(499);
+        QCOMPARE(logic->viewState(), QString("default"));
+        clock->advance(1);
+        QCOMPARE(logic->viewState(), QString("edit"));
+        QVERIFY(!logic->changeWaiting());
+        QCOMPARE(heatOf(0, 0), 70.0);
+
+        logic->editAccept_clickHandler();
+        QCOMPARE(appEvents, QStringList({"start", "start", "accept"}));
+        QCOMPARE(sends, 1);
+        QCOMPARE(logic->viewState(), QString("edit")); // until the send ends
+        Locations::injectAnswerForTest("mode", R"({"result":{}})");
+        QCOMPARE(appEvents, QStringList({"start", "start", "accept", "stop"}));
+        QCOMPARE(logic->viewState(), QString("default"));
+        QCOMPARE(heatOf(0, 0), 70.0);
+        QCOMPARE(Locations::baseline()[0].toObject()["equipment"].toArray()[0].toObject()["heat"].toDouble(), 70.0);
+
+        // The check after the stop finds the list just stamped: the next
+        // refresh comes from the running timer, not at once.
+        clock->advance(0);
+        QCOMPARE(requests, 0);
+        QVERIFY(logic->refreshTimerActive());
+    }
+
+    void failedSendKeepsThePanel()
+    {
+        host();
+        showPanel();
+        logic->editAccept_clickHandler();
+        Locations::injectAnswerForTest("fault:mode", QString());
+        QCOMPARE(appEvents, QStringList({"accept"}));
+        QCOMPARE(logic->viewState(), QString("edit"));
+        clock->advance(60000);
+        QCOMPARE(requests, 0);
+
+        logic->editCancel_clickHandler();
+        QCOMPARE(appEvents, QStringList({"accept", "cancel", "stop"}));
+        QCOMPARE(logic->viewState(), QString("default"));
+        QCOMPARE(heatOf(0, 0), 68.0);
+        // The restored list is stamped now: the loop goes on from there.
+        clock->advance(0);
+        QCOMPARE(requests, 0);
+        QVERIFY(logic->refreshTimerActive());
+        clock->advance(10000);
+        QCOMPARE(requests, 1);
+    }
+
+    // While a change is edited, waits or shows, no tick, tap or retry starts
+    // a refresh and the edited values stay.
+    void changeHoldsTheRefresh_data()
+    {
+        QTest::addColumn<QString>("hold");
+        QTest::newRow("editing") << "editing";
+        QTest::newRow("waiting") << "waiting";
+        QTest::newRow("shown") << "shown";
+    }
+    void changeHoldsTheRefresh()
+    {
+        QFETCH(QString, hold);
+        host();
+        if (hold == "editing") {
+            AppEvents::events()->fire("equipment_change_start_only");
+            QVERIFY(logic->editing());
+        } else {
+            warmer();
+            if (hold == "shown")
+                clock->advance(LocationsViewLogic::ChangeConfirmDelayMs);
+        }
+        const double heat = heatOf(0, 0);
+        clock->advance(hold == "waiting" ? 300 : 30000);
+        logic->refreshTapped();
+        logic->offlineRetry();
+        QCOMPARE(requests, 0);
+        QVERIFY(!logic->loadingOpen());
+        QCOMPARE(heatOf(0, 0), heat);
+        if (hold == "editing") {
+            // Held until the stop, however long that takes.
+            AppEvents::events()->fire("equipment_change_stop");
+            QVERIFY(!logic->editing());
+            clock->advance(0);
+            QCOMPARE(requests, 1);
+        }
+    }
+
+    // A mode picked as its pop-up closes: the pop-up's stop and the mode's
+    // step come together; the panel still follows the step by 500 ms and the
+    // stale data start no refresh that would replace the picked mode.
+    void modePickedAsThePopupCloses()
+    {
+        host();
+        AppEvents::events()->fire("equipment_change_start_only");
+        clock->advance(20000);
+        AppEvents::events()->fire("equipment_change_stop");
+        Locations::events()->fire("equipmentModeCool");
+        AppEvents::events()->fire("equipment_change_stop");
+        QCOMPARE(appEvents, QStringList({"start_only", "stop", "start", "stop"}));
+        clock->advance(0);
+        QCOMPARE(requests, 0);
+        clock->advance(499);
+        QCOMPARE(logic->viewState(), QString("default"));
+        clock->advance(1);
+        QCOMPARE(logic->viewState(), QString("edit"));
+        QCOMPARE(requests, 0);
+    }
+
+    // Another thermostat or location: the change is discarded first, whether
+    // its panel shows or still waits, and no panel comes for it later.
+    void selectionDiscardsTheChange_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("shown");
+        for (const char *how : {"row", "pager", "arrow", "search", "same row"}) {
+            QTest::addRow("%s while shown", how) << how << true;
+            QTest::addRow("%s while waiting", how) << how << false;
+        }
+    }
+    void selectionDiscardsTheChange()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, shown);
+        host();
+        if (shown) {
+            showPanel();
+        } else {
+            warmer();
+            appEvents.clear();
+        }
+        if (how == "row") {
+            logic->rowTapped(1);
+        } else if (how == "same row") {
+            logic->rowTapped(0);
+        } else if (how == "pager") {
+            logic->pagerChanged(1);
+        } else if (how == "arrow") {
+            logic->rightNavClicked();
+        } else if (how == "search") {
+            logic->searchButtonClicked();
+            logic->setSearchQuery("Cabin");
+            logic->searchPicked(0);
+        }
+        QCOMPARE(appEvents, QStringList({"cancel", "stop"}));
+        QCOMPARE(heatOf(0, 0), 68.0);
+        clock->advance(1000);
+        QCOMPARE(logic->viewState(), QString("default"));
+        QVERIFY(!logic->changeWaiting());
+        QVERIFY(!control->changePending());
+    }
+
+    // Leaving, with a change waiting or shown: the cancel and its stop come
+    // first, and the screen ends inactive with its loop stopped, even when
+    // the stop finds the data old.
+    void deactivationCancelsFirst_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("screenLeaves");
+        QTest::addColumn<QStringList>("events");
+        const QStringList cancelled{"cancel", "stop"};
+        QTest::newRow("background while waiting") << "waiting" << false << cancelled;
+        QTest::newRow("background while shown") << "shown" << false << cancelled;
+        QTest::newRow("screen leaves while shown") << "shown" << true << cancelled;
+        QTest::newRow("background long after a send") << "sent" << false << QStringList();
+        QTest::newRow("background while editing") << "editing" << false << QStringList();
+    }
+    void deactivationCancelsFirst()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, screenLeaves);
+        QFETCH(QStringList, events);
+        host();
+        if (state == "waiting") {
+            warmer();
+        } else if (state == "shown") {
+            showPanel();
+        } else if (state == "editing") {
+            AppEvents::events()->fire("equipment_change_start_only");
+        } else if (state == "sent") {
+            showPanel();
+            logic->editAccept_clickHandler();
+            Locations::injectAnswerForTest("mode", R"({"result":{}})");
+            clock->advance(60000);
+            answer(editableAccount());
+        }
+        clock->advance(20000);
+        const int before = requests;
+        appEvents.clear();
+        if (screenLeaves)
+            logic->setScreenActive(false);
+        else
+            AppLifecycle::instance()->setActive(false);
+        QCOMPARE(appEvents, events);
+        QVERIFY(!logic->isActiveFlag());
+        QVERIFY(!logic->refreshTimerActive());
+        clock->advance(60000);
+        QCOMPARE(requests, before);
+        QCOMPARE(logic->viewState(), QString("default"));
+        if (state == "waiting" || state == "shown")
+            QCOMPARE(heatOf(0, 0), 68.0);
+    }
+
+    // A refresh out when the first step comes: the step is refused, so its
+    // answer cannot replace an unsent value, and no panel follows.
+    void stepWhileARefreshIsOut()
+    {
+        host();
+        logic->refreshTapped();
+        QVERIFY(logic->refreshing());
+        QJsonArray server = editableAccount();
+        warmer();
+        QCOMPARE(appEvents, QStringList());
+        QCOMPARE(heatOf(0, 0), 68.0);
+        answer(server);
+        clock->advance(1000);
+        QCOMPARE(logic->viewState(), QString("default"));
+        warmer();
+        QCOMPARE(appEvents, QStringList({"start"}));
+        QCOMPARE(heatOf(0, 0), 69.0);
+    }
+
+    // The phone screen hears none of the host's events.
+    void phoneIgnoresChangeEvents()
+    {
+        show(named({"Home"}));
+        AppEvents::events()->fire("equipment_change_start_only");
+        AppEvents::events()->fire("equipment_change_start");
+        clock->advance(1000);
+        QVERIFY(!logic->editing());
+        QCOMPARE(logic->viewState(), QString("default"));
+        clock->advance(10000);
+        QCOMPARE(requests, 1);
     }
 
     void signOutFromOverlay()

@@ -28,6 +28,8 @@ LocationsViewLogic::LocationsViewLogic(QObject *parent)
     , m_equipment(new EquipmentListModel(this))
     , m_searchResults(new LocationListModel(this))
     , m_loop(new RefreshLoop(this))
+    , m_changeTimeout(new Timer(ChangeConfirmDelayMs, true, this))
+    , m_stopCheck(new Timer(0, true, this))
     , m_keyboardHeight([] {
         return qGuiApp ? QGuiApplication::inputMethod()->keyboardRectangle().height() : 0.0;
     })
@@ -35,6 +37,11 @@ LocationsViewLogic::LocationsViewLogic(QObject *parent)
     , m_titleShown(MyLocations)
 {
     m_loop->setRefusal([this] { return refreshHeld(); });
+    connect(m_changeTimeout, &Timer::timeout, this, [this] { showChangeConfirm(); });
+    connect(m_stopCheck, &Timer::timeout, this, [this] {
+        if (screenActive() && !m_activationWaits && AppLifecycle::instance()->isActive())
+            onActivateApp(Cause::None);
+    });
     // The spinner shows before the request goes out.
     connect(m_loop, &RefreshLoop::inFlightChanged, this, [this] {
         m_notify = true;
@@ -51,6 +58,12 @@ LocationsViewLogic::LocationsViewLogic(QObject *parent)
     EventChannel *events = Locations::events();
     listen(events, [this](const QString &name) {
         if (name == QLatin1String("locations")) {
+            // A list stored while a change waits for its panel (the change
+            // discarded, or the list replaced) leaves nothing to confirm.
+            if (m_tablet && m_changeTimeout->isActive()) {
+                m_changeTimeout->stop();
+                m_notify = true;
+            }
             reDrawInterface(Cause::Locations);
         } else if (name == QLatin1String("refresh_success")) {
             locationRefreshSuccess();
@@ -59,7 +72,21 @@ LocationsViewLogic::LocationsViewLogic(QObject *parent)
         } else if (name == QLatin1String("equipmentSelectedIndex") && m_tablet) {
             setShown(m_listSelection, Locations::equipmentSelectedIndex());
             changed();
+            // Another thermostat: the change of the one left is discarded,
+            // whether its panel shows or still waits.
+            if (changeUnderWay())
+                cancelChange();
         }
+    });
+    listen(AppEvents::events(), [this](const QString &name) {
+        if (!m_tablet)
+            return;
+        if (name == QLatin1String("equipment_change_start"))
+            onEquipmentControlStart();
+        else if (name == QLatin1String("equipment_change_start_only"))
+            onEquipmentControlStartOnly();
+        else if (name == QLatin1String("equipment_change_stop"))
+            onEquipmentControlStop();
     });
 }
 
@@ -90,6 +117,7 @@ void LocationsViewLogic::firstBuild()
     if (m_built)
         return;
     m_built = true;
+    m_editing = false;
     if (m_tablet) {
         m_sizing = tabletSizing(DeviceProfile::current());
         emit sizingChanged();
@@ -168,7 +196,17 @@ void LocationsViewLogic::onActivateApp(Cause cause)
 
 void LocationsViewLogic::onDeactivateApp()
 {
-    // The tablet's change-confirmation host cancels a waiting change here first.
+    // A change waiting or shown is discarded first; the stop that answers
+    // the cancel must not restart the loop of a screen that is leaving.
+    if (changeUnderWay()) {
+        m_leaving = true;
+        cancelChange();
+        m_leaving = false;
+        // A screen that leaves no longer hears the stop; the panel goes with
+        // the change.
+        setShown(m_viewState, QStringLiteral("default"));
+    }
+    m_stopCheck->stop();
     m_loop->pause();
     changed();
 }
@@ -177,9 +215,76 @@ void LocationsViewLogic::onDeactivateApp()
 
 bool LocationsViewLogic::refreshHeld() const
 {
-    // The loop itself allows one refresh at a time; the tablet's change host
-    // adds its own holds here.
-    return false;
+    // The loop itself allows one refresh at a time; on a tablet no refresh
+    // may replace a change being edited, waiting or shown.
+    return m_tablet && (m_editing || m_changeTimeout->isActive() || m_viewState == QLatin1String("edit"));
+}
+
+// ---- tablet change-confirmation host
+
+bool LocationsViewLogic::changeWaiting() const
+{
+    return m_changeTimeout->isActive();
+}
+
+bool LocationsViewLogic::changeUnderWay() const
+{
+    return m_changeTimeout->isActive() || m_viewState == QLatin1String("edit");
+}
+
+void LocationsViewLogic::onEquipmentControlStart()
+{
+    // Restarted by every step, so the panel comes 500 ms after the last.
+    m_changeTimeout->start();
+    m_notify = true;
+    changed();
+}
+
+void LocationsViewLogic::onEquipmentControlStartOnly()
+{
+    setShown(m_editing, true);
+    changed();
+}
+
+void LocationsViewLogic::onEquipmentControlStop()
+{
+    // A waiting delay stays: a mode pop-up sends its stop around the step
+    // of the mode it picked.
+    setShown(m_viewState, QStringLiteral("default"));
+    setShown(m_editing, false);
+    changed();
+    // The check waits for the end of the current event: a step sent with
+    // the stop (a mode picked as its pop-up closes) arms its delay first,
+    // so no refresh starts that would replace the picked mode.
+    if (!m_leaving)
+        m_stopCheck->start();
+}
+
+void LocationsViewLogic::showChangeConfirm()
+{
+    setShown(m_viewState, QStringLiteral("edit"));
+    m_notify = true;
+    changed();
+}
+
+void LocationsViewLogic::cancelChange()
+{
+    m_changeTimeout->stop();
+    m_notify = true;
+    changed();
+    AppEvents::events()->fire(QStringLiteral("equipment_change_cancel"));
+}
+
+void LocationsViewLogic::editAccept_clickHandler()
+{
+    if (m_viewState == QLatin1String("edit"))
+        AppEvents::events()->fire(QStringLiteral("equipment_change_accept"));
+}
+
+void LocationsViewLogic::editCancel_clickHandler()
+{
+    if (m_viewState == QLatin1String("edit"))
+        AppEvents::events()->fire(QStringLiteral("equipment_change_cancel"));
 }
 
 void LocationsViewLogic::locationRefreshStart()
@@ -331,8 +436,17 @@ LocationsViewLogic::TabletSizing LocationsViewLogic::tabletSizing(const DeviceFa
 
 // ---- changing the location
 
+void LocationsViewLogic::discardChangeFirst()
+{
+    // The change belongs to the thermostat shown now: it is discarded before
+    // the selection moves, so no other thermostat inherits its panel.
+    if (m_tablet && changeUnderWay())
+        cancelChange();
+}
+
 void LocationsViewLogic::pagerChanged(int selectedIndex)
 {
+    discardChangeFirst();
     Locations::setLocationSelectedIndex(selectedIndex);
     Locations::setEquipmentSelectedIndex(0);
     reDrawInterface(Cause::Other);
@@ -340,6 +454,7 @@ void LocationsViewLogic::pagerChanged(int selectedIndex)
 
 void LocationsViewLogic::leftNavClicked()
 {
+    discardChangeFirst();
     Locations::setLocationSelectedIndex(Locations::locationSelectedIndex() - 1);
     Locations::setEquipmentSelectedIndex(0);
     reDrawInterface(Cause::Other);
@@ -347,6 +462,7 @@ void LocationsViewLogic::leftNavClicked()
 
 void LocationsViewLogic::rightNavClicked()
 {
+    discardChangeFirst();
     Locations::setLocationSelectedIndex(Locations::locationSelectedIndex() + 1);
     Locations::setEquipmentSelectedIndex(0);
     reDrawInterface(Cause::Other);
@@ -357,6 +473,7 @@ void LocationsViewLogic::rowTapped(int index)
     if (index < 0)
         return;
     if (m_tablet) {
+        discardChangeFirst();
         Locations::setEquipmentSelectedIndex(index);
         return;
     }
@@ -434,6 +551,7 @@ void LocationsViewLogic::searchPicked(int row)
     m_searchOpen = false;
     m_notify = true;
     updateSearchElements();
+    discardChangeFirst();
     Locations::setLocationSelectedIndex(item.id);
     Locations::setEquipmentSelectedIndex(0);
     Timer::singleShotCall(PickRedrawDelayMs, this, [this] { reDrawInterface(Cause::Other); });

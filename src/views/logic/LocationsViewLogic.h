@@ -10,6 +10,7 @@
 
 struct DeviceFacts;
 class RefreshLoop;
+class Timer;
 
 // The locations screen of both layouts: the pager of locations, the selected
 // location's thermostats, the ten-second refresh loop, the offline overlay,
@@ -54,6 +55,12 @@ class LocationsViewLogic : public ScreenLogic, public QQmlParserStatus
     Q_PROPERTY(QString actionAlertTitle READ actionAlertTitle NOTIFY shownChanged)
     Q_PROPERTY(QVariantMap account READ account NOTIFY shownChanged)
 
+    // Tablet change-confirmation host: a change edited without the panel,
+    // the delay before the panel, and the panel's state ("default", "edit").
+    Q_PROPERTY(bool editing READ editing NOTIFY shownChanged)
+    Q_PROPERTY(bool changeWaiting READ changeWaiting NOTIFY shownChanged)
+    Q_PROPERTY(QString viewState READ viewState NOTIFY shownChanged)
+
     // Tablet top area, fixed when the screen is made.
     Q_PROPERTY(double pagerHeight READ pagerHeight NOTIFY sizingChanged)
     Q_PROPERTY(double navTop READ navTop NOTIFY sizingChanged)
@@ -67,6 +74,7 @@ public:
     static constexpr int SearchFocusDelayMs = 50;
     static constexpr int PickRedrawDelayMs = 100;
     static constexpr int KeyboardDelayMs = 100;
+    static constexpr int ChangeConfirmDelayMs = 500;
 
     // From QML: made at componentComplete, once the layout's settings are in.
     explicit LocationsViewLogic(QObject *parent = nullptr);
@@ -113,6 +121,10 @@ public:
     QString actionAlertTitle() const { return m_alertTitle; }
     QVariantMap account() const;
 
+    bool editing() const { return m_editing; }
+    bool changeWaiting() const;
+    QString viewState() const { return m_viewState; }
+
     double pagerHeight() const { return m_sizing.pagerHeight; }
     double navTop() const { return m_sizing.navTop; }
     double dotsTop() const { return m_sizing.dotsTop; }
@@ -155,6 +167,9 @@ public:
     Q_INVOKABLE void actionButtonClicked();
     Q_INVOKABLE void accountButtonClicked();
     Q_INVOKABLE void actionAccepted();
+    // The tablet panel's Send and Cancel.
+    Q_INVOKABLE void editAccept_clickHandler();
+    Q_INVOKABLE void editCancel_clickHandler();
 
     // ---- for tests and benchmarks
     // Replaces the reading of the soft keyboard's height in design units.
@@ -197,6 +212,13 @@ private:
     void updateSearchElements();
     void onSearchChange();
     bool refreshHeld() const;
+    void onEquipmentControlStart();
+    void onEquipmentControlStartOnly();
+    void onEquipmentControlStop();
+    void showChangeConfirm();
+    bool changeUnderWay() const;
+    void cancelChange();
+    void discardChangeFirst();
     bool hasData() const;
     void setShown(bool &member, bool value);
     void setShown(int &member, int value);
@@ -208,6 +230,11 @@ private:
     EquipmentListModel *m_equipment;
     LocationListModel *m_searchResults;
     RefreshLoop *m_loop;
+    Timer *m_changeTimeout;
+    Timer *m_stopCheck;
+    bool m_editing = false;
+    QString m_viewState = QStringLiteral("default");
+    bool m_leaving = false;
     std::function<double()> m_keyboardHeight;
     bool m_built = false;
 

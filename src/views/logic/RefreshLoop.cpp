@@ -13,7 +13,20 @@ RefreshLoop::RefreshLoop(QObject *parent)
     connect(m_timer, &Timer::timeout, this, [this] { start(); });
 }
 
-RefreshLoop::~RefreshLoop() = default;
+namespace {
+int g_inFlight = 0;
+} // namespace
+
+RefreshLoop::~RefreshLoop()
+{
+    if (m_inFlight)
+        --g_inFlight;
+}
+
+bool RefreshLoop::anyInFlight()
+{
+    return g_inFlight > 0;
+}
 
 bool RefreshLoop::isStale(const QDateTime &last, const QDateTime &now)
 {
@@ -76,6 +89,7 @@ void RefreshLoop::setInFlight(bool on)
     if (on == m_inFlight)
         return;
     m_inFlight = on;
+    g_inFlight += on ? 1 : -1;
     emit inFlightChanged();
 }
 

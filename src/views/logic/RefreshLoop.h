@@ -63,6 +63,11 @@ public:
     bool isRunning() const { return m_running; }
     bool timerActive() const;
 
+    // Whether a refresh of any loop of the process is in flight: a screen
+    // without a loop of its own (the tablet control screen) refuses edits
+    // its host's refresh answer would overwrite.
+    static bool anyInFlight();
+
     // Data stamped at `last` need a refresh at `now`: whole seconds of age
     // above 10, or no stamp at all.
     static bool isStale(const QDateTime &last, const QDateTime &now);

@@ -325,6 +325,9 @@ void ThermostatControlViewLogic::step(const QString &request)
         if (!(m_loop->timerActive() || m_pending) || m_loop->inFlight() || Locations::isRefreshPending())
             return;
         pause();
+    } else if (RefreshLoop::anyInFlight() || Locations::isRefreshPending()) {
+        // The host's refresh answer would replace the edit.
+        return;
     }
     if (!m_pending) {
         m_editedId = idOf(Locations::equipmentObject());
