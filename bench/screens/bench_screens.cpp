@@ -6,7 +6,8 @@
 //
 // A sign-in stores the answer and shows the locations screen; a refresh lands
 // a new answer (every indoor reading moved) on the screen on show. Both end
-// with the events they post handled, the frame they ask for included.
+// with the events they post handled, the frame they ask for included. Times
+// are the main thread's CPU time, so a busy machine does not inflate them.
 // Counters: parse_ms (the parse alone, measured beside), store_ms (the
 // controller keeping the list), screens_ms (showing the screen, or the
 // screen's listeners of the controller's events, plus the posted work).
@@ -22,7 +23,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -34,6 +34,8 @@
 
 #include <algorithm>
 
+#include <time.h>
+
 Q_IMPORT_QML_PLUGIN(Norlet_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Norlet_PhonePlugin)
 Q_IMPORT_QML_PLUGIN(Norlet_TabletPlugin)
@@ -41,6 +43,20 @@ Q_IMPORT_QML_PLUGIN(Norlet_TabletPlugin)
 namespace {
 
 constexpr int ThermostatsPerLocation = 50;
+
+// The main thread's own CPU time: other work on the machine does not count.
+struct ThreadClock
+{
+    qint64 t0 = now();
+    static qint64 now()
+    {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+    }
+    void start() { t0 = now(); }
+    qint64 nsecsElapsed() const { return now() - t0; }
+};
 
 QJsonObject thermostat(int l, int t, int drift)
 {
@@ -84,7 +100,7 @@ QString answer(int locations, int drift, bool signIn)
 double parseMs(const QString &body)
 {
     AnswerWorker::waitForIdle(); // a list freed over there would slow this one down
-    QElapsedTimer t;
+    ThreadClock t;
     t.start();
     const auto v = Convert::parseAnswer(body);
     benchmark::DoNotOptimize(v);
@@ -136,7 +152,7 @@ Window {
 // listener connected before theirs starts the clock, one after stops it.
 struct ListenerClock
 {
-    QElapsedTimer clock;
+    ThreadClock clock;
     qint64 started = 0;
     qint64 spent = 0;
     QMetaObject::Connection before, after;
@@ -201,7 +217,7 @@ void signIn(benchmark::State &state, const char *family, QSize size)
         AnswerWorker::waitForIdle();
         state.ResumeTiming();
 
-        QElapsedTimer t;
+        ThreadClock t;
         t.start();
         Login::injectAnswerForTest(QStringLiteral("login"), body);
         const qint64 stored = t.nsecsElapsed();
@@ -243,7 +259,7 @@ void refresh(benchmark::State &state, const char *family, QSize size)
         const QString &body = flip ? first : second;
         flip = !flip;
         listeners.spent = 0;
-        QElapsedTimer t;
+        ThreadClock t;
         t.start();
         Locations::injectAnswerForTest(QStringLiteral("refresh"), body);
         const qint64 answered = t.nsecsElapsed();
