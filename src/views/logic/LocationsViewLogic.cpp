@@ -603,12 +603,15 @@ void LocationsViewLogic::actionAccepted()
 
 QVariantMap LocationsViewLogic::account() const
 {
+    // The counts walk every thermostat of the account and the view reads them
+    // at every redraw: only the open account panel needs them.
+    const bool counted = m_alertOpen && m_alertKind == QLatin1String("account");
     return {{QStringLiteral("personname"), Login::personname()},
             {QStringLiteral("username"), Login::username()},
             {QStringLiteral("copyright"), Login::copyright()},
             {QStringLiteral("version"), Login::version()},
-            {QStringLiteral("alertCount"), Locations::alertCount()},
-            {QStringLiteral("equipmentCount"), Locations::equipmentCount()},
+            {QStringLiteral("alertCount"), counted ? Locations::alertCount() : 0},
+            {QStringLiteral("equipmentCount"), counted ? Locations::equipmentCount() : 0},
             {QStringLiteral("locationCount"), int(Locations::locations().size())}};
 }
 
