@@ -23,8 +23,15 @@ TabbedViewNavigatorTabSkin {
     // Placed after the bar has laid its tabs out, not at a passing width
     // while the tabs are still being made.
     property bool placed: false
-    onWidthChanged: Qt.callLater(place)
-    Component.onCompleted: Qt.callLater(place)
+    onWidthChanged: placeLater.restart()
+    Component.onCompleted: placeLater.restart()
+    // A timer of its own, not Qt.callLater: a skin destroyed before the call
+    // (the bar's tabs rebuilt) takes the call with it.
+    Timer {
+        id: placeLater
+        interval: 0
+        onTriggered: skin.place()
+    }
     function place() {
         if (!placed && width > 0) {
             alertBadge.x = width - alertBadge.width - 4

@@ -52,8 +52,11 @@ Item {
         infoTab: Component { ThermostatInfoTabView {} }
         configureTab: Component { ThermostatConfigureTabView {} }
 
+        title: logic.title
+        // Messages mode empties the title area, so the title text shows.
+        titleAreaShown: !logic.messagesMode
         navigation: [
-            LocationsActionButton {
+            ActionBarButton {
                 id: homeButton
                 objectName: "homeButton"
                 visible: !logic.messagesMode
@@ -61,7 +64,7 @@ Item {
                 name: qsTr("Home")
                 onClicked: logic.homeClicked()
             },
-            LocationsActionButton {
+            ActionBarButton {
                 id: closeButton
                 objectName: "closeButton"
                 visible: logic.messagesMode
@@ -71,83 +74,22 @@ Item {
             }
         ]
         titleArea: [
-            Item {
+            ActionBarTitleButton {
                 id: locationButton
                 objectName: "locationButton"
-                visible: !logic.messagesMode
-                anchors.fill: parent
-                Accessible.role: Accessible.Button
+                label: logic.title
                 Accessible.name: qsTr("Location %1, choose another").arg(logic.title)
-                Accessible.onPressAction: logic.locationButtonClicked()
-                Rectangle {
-                    anchors.centerIn: parent
-                    width: Math.min(parent.width, locationRow.implicitWidth + 20)
-                    height: 34
-                    radius: 17
-                    color: Theme.textOnPrimary
-                    opacity: locationTap.pressed ? 0.25 : 0.12
-                }
-                Row {
-                    id: locationRow
-                    anchors.centerIn: parent
-                    spacing: 6
-                    Text {
-                        id: locationLabel
-                        objectName: "locationLabel"
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: Math.min(implicitWidth, locationButton.width - 34)
-                        elide: Text.ElideRight
-                        text: logic.title
-                        textFormat: Text.PlainText
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontTitle
-                        font.bold: true
-                        color: Theme.textOnPrimary
-                    }
-                    Image {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 12
-                        height: 8
-                        sourceSize: Qt.size(24, 16)
-                        source: "qrc:/com/norlet/images/down.svg"
-                    }
-                }
-                TapHandler {
-                    id: locationTap
-                    onTapped: logic.locationButtonClicked()
-                }
-            },
-            Text {
-                id: titleLabel
-                objectName: "titleLabel"
-                visible: logic.messagesMode
-                anchors.fill: parent
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-                text: logic.title
-                textFormat: Text.PlainText
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontTitle
-                font.bold: true
-                color: Theme.textOnPrimary
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
+                onClicked: logic.locationButtonClicked()
             }
         ]
         actions: [
-            LocationsActionButton {
+            ActionBarButton {
                 id: actionButton
                 objectName: "actionButton"
                 visible: logic.messagesMode
                 icon: "qrc:/com/norlet/images/share.svg"
                 name: qsTr("Send message")
                 onClicked: logic.sendClicked()
-            },
-            // Keeps the title centred while the right side is empty.
-            Item {
-                width: homeButton.visible ? homeButton.width : 0
-                height: 1
             }
         ]
     }

@@ -39,35 +39,15 @@ Item {
         infoTab: Component { ThermostatInfoTabView {} }
         configureTab: Component { ThermostatConfigureTabView {} }
 
+        title: logic.title
         navigation: [
-            LocationsActionButton {
+            ActionBarButton {
                 id: homeButton
                 objectName: "homeButton"
                 icon: "qrc:/com/norlet/images/home.svg"
                 name: qsTr("Home")
                 onClicked: logic.homeClicked()
             }
-        ]
-        titleArea: [
-            Text {
-                id: titleLabel
-                objectName: "titleLabel"
-                anchors.fill: parent
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-                text: logic.title
-                textFormat: Text.PlainText
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontTitle
-                font.bold: true
-                color: Theme.textOnPrimary
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
-        ]
-        actions: [
-            Item { width: homeButton.width; height: 1 }
         ]
     }
 }
