@@ -72,8 +72,10 @@ QString NorletCloud::configure(const QStringList &arguments)
     QString storeFile = p.value(store);
     if (storeFile.isEmpty())
         storeFile = qEnvironmentVariable("NORLET_STORE");
-    if (!storeFile.isEmpty())
-        LocalStore::useFile(storeFile);
+    // A folder or a pipe named as the store would block the start or lose
+    // what is saved: refuse it with a message instead.
+    if (!storeFile.isEmpty() && !(err = LocalStore::useFile(storeFile)).isEmpty())
+        return err;
     return {};
 }
 

@@ -1,66 +1,132 @@
 #include "utils/LocalStore.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace {
+const QString Organization = QStringLiteral("Norlet");
+const QString Application = QStringLiteral("NorletCloud");
+
 struct State
 {
     QString path;
-    std::unique_ptr<QSettings> settings;
+    bool opened = false;
+    std::unique_ptr<QSettings> settings; // null once opened: held in memory
+    QVariantMap memory;
+    QString problem;
 };
 State &state()
 {
     static State s;
     return s;
 }
+
+// Where QSettings keeps the default store on this platform, when it is a
+// plain file we can look at before opening it.
+QString defaultPath()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+        + Organization + QLatin1Char('/') + Application + QStringLiteral(".conf");
+#else
+    return {};
+#endif
+}
 } // namespace
 
-QSettings &LocalStore::settings()
+QString LocalStore::checkPath(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    const QFileInfo info(path);
+    if (!info.exists() || info.isFile())
+        return {};
+    return QStringLiteral("The sign-in store \"%1\" is %2, not a file.")
+        .arg(QDir::toNativeSeparators(path),
+             info.isDir() ? QStringLiteral("a folder") : QStringLiteral("a pipe, socket or device"));
+}
+
+QSettings *LocalStore::settings()
 {
     auto &s = state();
-    if (!s.settings) {
-        if (s.path.isEmpty())
-            s.settings = std::make_unique<QSettings>(QStringLiteral("Norlet"), QStringLiteral("NorletCloud"));
-        else
+    if (!s.opened) {
+        s.opened = true;
+        const QString path = s.path.isEmpty() ? defaultPath() : s.path;
+        s.problem = checkPath(path);
+        if (!s.problem.isEmpty()) {
+            s.problem += QStringLiteral(" Sign-in details are not kept in this run.");
+            qWarning("%s", qPrintable(s.problem));
+        } else if (s.path.isEmpty()) {
+            s.settings = std::make_unique<QSettings>(Organization, Application);
+        } else {
             s.settings = std::make_unique<QSettings>(s.path, QSettings::IniFormat);
+        }
     }
-    return *s.settings;
+    return s.settings.get();
 }
 
 QVariant LocalStore::value(const QString &key, const QVariant &fallback)
 {
-    return settings().value(key, fallback);
+    QSettings *file = settings();
+    return file ? file->value(key, fallback) : state().memory.value(key, fallback);
 }
 
 bool LocalStore::contains(const QString &key)
 {
-    return settings().contains(key);
+    QSettings *file = settings();
+    return file ? file->contains(key) : state().memory.contains(key);
 }
 
 void LocalStore::setValue(const QString &key, const QVariant &value)
 {
-    settings().setValue(key, value);
+    if (QSettings *file = settings())
+        file->setValue(key, value);
+    else
+        state().memory.insert(key, value);
 }
 
 void LocalStore::remove(const QString &key)
 {
-    settings().remove(key);
+    if (QSettings *file = settings())
+        file->remove(key);
+    else
+        state().memory.remove(key);
 }
 
-void LocalStore::save()
+bool LocalStore::save()
 {
-    settings().sync();
+    QSettings *file = settings();
+    if (!file)
+        return false;
+    file->sync();
+    return file->status() == QSettings::NoError;
 }
 
-void LocalStore::useFile(const QString &path)
+QString LocalStore::useFile(const QString &path)
 {
     auto &s = state();
-    s.settings.reset();
+    s = State{};
     s.path = path;
+    QString problem = checkPath(path);
+    if (!problem.isEmpty()) {
+        // Held in memory from the start: the path is never opened.
+        problem += QStringLiteral(" Give the path of a file, or leave the setting out for the default.");
+        s.opened = true;
+        s.problem = problem;
+    }
+    return problem;
+}
+
+QString LocalStore::problem()
+{
+    settings();
+    return state().problem;
 }
 
 void LocalStore::resetForTest()
 {
-    auto &s = state();
-    s.settings.reset();
+    const QString path = state().path;
+    useFile(path);
 }

@@ -7,6 +7,11 @@ class QSettings;
 
 // The application's small local key-value store (the sign-in store). One
 // store for the whole process, opened on first use and kept open.
+//
+// Only a regular file (or a path not yet taken) is ever opened: a folder,
+// a pipe or a device at the store's path would block the start or swallow
+// what is written. The store then lives in memory for this run only and
+// save() reports that nothing was kept.
 class LocalStore
 {
 public:
@@ -14,14 +19,20 @@ public:
     static bool contains(const QString &key);
     static void setValue(const QString &key, const QVariant &value);
     static void remove(const QString &key);
-    // Writes pending changes to disk.
-    static void save();
+    // Writes pending changes to disk; false when they could not be written
+    // (an unwritable file or folder, or a store held in memory only).
+    static bool save();
 
-    // Points the store at a file of its own (tests, the demo); nullptr path
-    // restores the platform's default location.
-    static void useFile(const QString &path);
+    // Points the store at a file of its own (tests, the demo, --store); an
+    // empty path restores the platform's default location. Returns a message
+    // for the user when the path is not a regular file; the store is then
+    // held in memory only.
+    static QString useFile(const QString &path);
+    // Why the store is held in memory only; empty while it has a file.
+    static QString problem();
     static void resetForTest();
 
 private:
-    static QSettings &settings();
+    static QString checkPath(const QString &path);
+    static QSettings *settings();
 };
