@@ -4,6 +4,7 @@
 #include "controllers/Locations.h"
 #include "utils/AppLifecycle.h"
 #include "utils/Clock.h"
+#include "utils/Config.h"
 #include "utils/EventChannel.h"
 #include "utils/types/Convert.h"
 #include "views/logic/ThermostatControlViewLogic.h"
@@ -149,6 +150,22 @@ private slots:
         QVERIFY(!view->changePending());
         answer(account());
         QVERIFY(!view->refreshing());
+        warmer();
+        QCOMPARE(heat(), 69.0);
+    }
+
+    // A refresh another screen started (the locations screen, just before the
+    // push) is still in flight: its answer would replace the edit, so no step.
+    void gateRefusesDuringForeignRefresh()
+    {
+        QCOMPARE(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:9")), QString());
+        show();
+        Locations::performRefresh();
+        QVERIFY(Locations::isRefreshPending());
+        warmer();
+        QCOMPARE(heat(), 68.0);
+        QVERIFY(!view->changePending());
+        QTRY_VERIFY(!Locations::isRefreshPending());
         warmer();
         QCOMPARE(heat(), 69.0);
     }

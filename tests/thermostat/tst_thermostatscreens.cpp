@@ -256,10 +256,11 @@ private slots:
         QTRY_COMPARE(panel->y(), 0.0);
         render(*s, QStringLiteral("phone-thermostat-panel"));
 
+        const qsizetype sentBefore = changes().size();
         click(*s, s->item(QStringLiteral("hwConfirmationPanelButton2")));
         QVERIFY(control->loadingOpen());
-        QTRY_COMPARE(changes().size(), 1);
-        const ReceivedRequest change = changes().first();
+        QTRY_COMPARE(changes().size(), sentBefore + 1);
+        const ReceivedRequest change = changes().last();
         QCOMPARE(field(change, QStringLiteral("csp")), QString("77"));
         QCOMPARE(field(change, QStringLiteral("hsp")), QString("66"));
         QCOMPARE(field(change, QStringLiteral("mode")), QString("2"));
@@ -283,6 +284,23 @@ private slots:
         QCOMPARE(frame->title(), QString("Home"));
         QVERIFY(shown(s->pageItem(0, QStringLiteral("programOffBar"))));
         render(*s, QStringLiteral("phone-thermostat-program"));
+
+        // A held warmer button repeats every 250 ms; Cancel restores the set point.
+        const qsizetype sentBefore = changes().size();
+        QQuickItem *warmer = s->pageItem(0, QStringLiteral("warmerButton"));
+        QVERIFY(warmer);
+        const QPoint centre = warmer->mapToScene(QPointF(warmer->width() / 2, warmer->height() / 2)).toPoint();
+        QTest::mousePress(s->window, Qt::LeftButton, {}, centre);
+        m_clock->advance(1010);
+        QTest::mouseRelease(s->window, Qt::LeftButton, {}, centre);
+        QCOMPARE(s->pageItem(0, QStringLiteral("heatSPGroup"))->property("text").toString(), QString::fromUtf8("75°"));
+        m_clock->advance(500);
+        auto *panel = s->item(QStringLiteral("hwConfirmationPanel"));
+        QTRY_COMPARE(panel->y(), 0.0);
+        click(*s, s->item(QStringLiteral("hwConfirmationPanelButton1")));
+        QCOMPARE(s->pageItem(0, QStringLiteral("heatSPGroup"))->property("text").toString(), QString::fromUtf8("70°"));
+        QTRY_VERIFY(panel->y() < 0);
+        QCOMPARE(changes().size(), sentBefore);
 
         Locations::setEquipmentSelectedIndex(2);
         m_clock->advance(400);
@@ -317,6 +335,21 @@ private slots:
         // Home goes back to the locations screen.
         click(*s, s->item(QStringLiteral("homeButton")));
         QTRY_VERIFY(s->current() && s->current()->objectName() == QLatin1String("LocationsView"));
+    }
+
+    // Below full-screen size the control screen has no weather block.
+    void smallPhoneLooks()
+    {
+        auto s = start(QStringLiteral("smallphone"), QSize(284, 426));
+        QVERIFY(s);
+        openThermostat(*s, 1);
+        if (QTest::currentTestFailed())
+            return;
+        QQuickItem *control = s->item(QStringLiteral("ThermostatControlView"));
+        QVERIFY(!shown(Screen::findItem(control, QStringLiteral("weatherBlock"))));
+        QVERIFY(shown(Screen::findItem(control, QStringLiteral("errorLabel"))));
+        QTRY_VERIFY(shown(s->pageItem(1, QStringLiteral("modeBar"))));
+        render(*s, QStringLiteral("smallphone-thermostat-mode"));
     }
 
     void tabletLooks()

@@ -5,6 +5,8 @@
 #include "controllers/Locations.h"
 #include "utils/Clock.h"
 #include "utils/EventChannel.h"
+#include "utils/Clock.h"
+#include "views/logic/ThermostatControlViewLogic.h"
 #include "views/logic/ThermostatViewLogic.h"
 
 #include <QSignalSpy>
@@ -194,6 +196,27 @@ private slots:
         Locations::injectAnswerForTest("refresh", refreshAnswer(account()));
         QVERIFY(!frame->overlayVisible());
         QVERIFY(!frame->loadingOpen());
+        frame->homeClicked();
+        QCOMPARE(pops.size(), 1);
+    }
+
+    // Home waits while the control tab's send waits behind its busy pop-up.
+    void homeWaitsForSend()
+    {
+        ManualClock clock;
+        show();
+        ThermostatControlViewLogic control(false, nullptr);
+        control.setModeSenderForTest([] {});
+        control.setRefreshStarterForTest([] {});
+        control.setScreenActive(true);
+        QSignalSpy pops(frame.get(), &ThermostatViewLogic::popFrame);
+        Locations::events()->fire("equipmentWarmer");
+        clock.advance(500);
+        control.sendClicked();
+        QVERIFY(control.loadingOpen());
+        frame->homeClicked();
+        QCOMPARE(pops.size(), 0);
+        Locations::injectAnswerForTest("fault:mode", QString());
         frame->homeClicked();
         QCOMPARE(pops.size(), 1);
     }

@@ -126,7 +126,8 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
-        text: qsTr("No weather for this location")
+        // On a small screen the weather stays on the locations screen.
+        text: logic.fullScreen ? qsTr("No weather for this location") : qsTr("The weather is on the locations screen")
         textFormat: Text.PlainText
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
