@@ -11,12 +11,17 @@ Window {
 
     // Set by NorletCloud before loading: "qrc:/Norlet/Phone/Application.qml" or the tablet one.
     property url navigatorUrl
+    property bool navigatorActive: false
+    // Set by NorletCloud: the device's density over 160 dpi.
+    property real devicePixelsPerUnit: 1
 
     Loader {
         id: navigatorLoader
         objectName: "navigatorLoader"
         anchors.fill: parent
         source: root.navigatorUrl
+        // Made once the splash is on screen (NorletCloud sets navigatorActive).
+        active: root.navigatorActive
         focus: true
     }
 
@@ -24,9 +29,13 @@ Window {
     // leaves it on the window's root item, which no key handler watches.
     Component.onCompleted: BackKey.watch(root)
 
-    // Shown from launch until the navigator is ready.
-    CompanyLogoSplashScreen {
+    // Shown from launch until the navigator is ready, then let go of.
+    Loader {
+        objectName: "splashLoader"
         anchors.fill: parent
-        visible: navigatorLoader.status !== Loader.Ready
+        active: navigatorLoader.status !== Loader.Ready
+        sourceComponent: CompanyLogoSplashScreen {
+            devicePixelsPerUnit: root.devicePixelsPerUnit
+        }
     }
 }

@@ -17,6 +17,8 @@
 #include <QQuickWindow>
 
 #include <cmath>
+#include <cstdio>
+#include <memory>
 
 NorletCloud::NorletCloud(QGuiApplication &app, const QString &applicationId)
     : m_app(app)
@@ -46,7 +48,11 @@ QString NorletCloud::configure(const QStringList &arguments)
     const QCommandLineOption store(QStringLiteral("store"),
                                    QStringLiteral("File for the local sign-in store (default: the platform's)."),
                                    QStringLiteral("file"));
-    p.addOptions({mobile, web, device, store});
+    const QCommandLineOption firstFrameExit(
+        QStringLiteral("first-frame-exit"),
+        QStringLiteral("Print \"first-frame\" at the first frame shown and \"ready-frame\" at the first with the "
+                       "sign-in screen, then quit (for start-up measurements)."));
+    p.addOptions({mobile, web, device, store, firstFrameExit});
     if (!p.parse(arguments))
         return p.errorText();
     if (p.isSet(QStringLiteral("help")))
@@ -76,6 +82,7 @@ QString NorletCloud::configure(const QStringList &arguments)
     // what is saved: refuse it with a message instead.
     if (!storeFile.isEmpty() && !(err = LocalStore::useFile(storeFile)).isEmpty())
         return err;
+    exitAfterFirstFrames() = p.isSet(firstFrameExit);
     return {};
 }
 
@@ -94,9 +101,6 @@ QSize NorletCloud::designSize(const QSize &pixels, double dpi)
 
 bool NorletCloud::start()
 {
-    for (const char *font : {":/com/norlet/fonts/texgyreheros-regular.otf", ":/com/norlet/fonts/texgyreheros-bold.otf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
-
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     const DeviceFacts facts = DeviceProfile::current();
@@ -105,6 +109,7 @@ bool NorletCloud::start()
     // Chosen once; a device that rotates keeps its family.
     const QString url = navigatorUrlFor(Platform::deviceType());
     m_engine->setInitialProperties({{QStringLiteral("navigatorUrl"), url},
+                                    {QStringLiteral("devicePixelsPerUnit"), facts.dpi > 0 ? facts.dpi / 160.0 : 1.0},
                                     {QStringLiteral("width"), size.width()},
                                     {QStringLiteral("height"), size.height()}});
     m_engine->load(QUrl(QStringLiteral("qrc:/Main.qml")));
@@ -113,8 +118,46 @@ bool NorletCloud::start()
     if (auto *w = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first())) {
         w->setMinimumSize(size);
         w->setMaximumSize(size);
+        if (exitAfterFirstFrames())
+            reportFirstFrames(w);
+        // The first frame shows the splash alone; the typeface and the
+        // navigator come right after it, so the splash is up as early as a
+        // bare window's first frame. Queued: a threaded render loop swaps on
+        // its own thread.
+        connect(w, &QQuickWindow::frameSwapped, this, [w] {
+            for (const char *font : {":/com/norlet/fonts/texgyreheros-regular.otf",
+                                     ":/com/norlet/fonts/texgyreheros-bold.otf"})
+                QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+            w->setProperty("navigatorActive", true);
+        }, Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
     return true;
+}
+
+bool &NorletCloud::exitAfterFirstFrames()
+{
+    static bool exit = false;
+    return exit;
+}
+
+void NorletCloud::reportFirstFrames(QQuickWindow *window)
+{
+    auto *loader = window->findChild<QObject *>(QStringLiteral("navigatorLoader"));
+    const auto ready = [loader] { return loader && loader->property("status").toInt() == 1; }; // Loader.Ready
+    auto firstSeen = std::make_shared<bool>(false);
+    connect(window, &QQuickWindow::frameSwapped, this, [ready, firstSeen] {
+        if (!*firstSeen) {
+            *firstSeen = true;
+            std::fputs("first-frame\n", stdout);
+            std::fflush(stdout);
+        }
+        // A frame swapped after the navigator is ready shows the sign-in screen.
+        if (ready()) {
+            std::fputs("ready-frame\n", stdout);
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        }
+    });
 }
 
 QQuickWindow *NorletCloud::window() const

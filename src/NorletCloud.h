@@ -8,6 +8,7 @@
 class QGuiApplication;
 class QQmlApplicationEngine;
 class QQuickWindow;
+class QQuickWindow;
 
 // The root of the application: reads the settings, measures the device, picks
 // the phone or the tablet navigator once and shows it in a window sized to the
@@ -31,6 +32,10 @@ public:
     static QSize designSize(const QSize &pixels, double dpi);
 
 private:
+    // --first-frame-exit: the start-up benchmark's marks.
+    static bool &exitAfterFirstFrames();
+    void reportFirstFrames(QQuickWindow *window);
+
     QGuiApplication &m_app;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };

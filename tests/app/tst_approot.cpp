@@ -51,7 +51,8 @@ class TestAppRoot : public QObject
         if (!m_window)
             return false;
         QSignalSpy swapped(m_window, &QQuickWindow::frameSwapped);
-        return swapped.wait(5000);
+        // The first frame shows the splash; the navigator is made right after it.
+        return swapped.wait(5000) && QTest::qWaitFor([this] { return navigator() != nullptr; }, 5000);
     }
     QQuickItem *navigator() const { return m_window->findChild<QQuickItem *>(QStringLiteral("navigator")); }
     QQuickItem *current() const { return navigator()->property("currentItem").value<QQuickItem *>(); }
