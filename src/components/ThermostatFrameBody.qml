@@ -26,8 +26,11 @@ Item {
     property alias titleAreaShown: actionBar.titleContentShown
     property alias actions: actionBar.actionContent
     readonly property alias actionBar: actionBar
-    readonly property Item currentNavigator: tabs.children.length > 0 && tabs.currentIndex >= 0
-                                             ? tabs.children[tabs.currentIndex].item : null
+    // The shown tab's navigator.
+    readonly property Item currentNavigator: {
+        const loader = tabRepeater.count > 0 ? tabRepeater.itemAt(body.logic.currentTab) : null
+        return loader ? loader.item : null
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -48,6 +51,7 @@ Item {
         height: parent.height - y - tabBar.height
         currentIndex: body.logic.currentTab
         Repeater {
+            id: tabRepeater
             model: [body.controlTab, body.infoTab, body.configureTab]
             Loader {
                 required property var modelData
