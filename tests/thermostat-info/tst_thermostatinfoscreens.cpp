@@ -247,7 +247,7 @@ Grid {
         grid->setParentItem(m_window->contentItem());
 
         const QStringList dims{"aux", "fan", "messages"};
-        for (const QString &name : {"aux", "fan", "schedule", "vacation", "energyuse", "messages", "sensors", "alerts"}) {
+        for (const QString &name : QStringList{"aux", "fan", "schedule", "vacation", "energyuse", "messages", "sensors", "alerts"}) {
             auto *tile = findItem(grid, name);
             QVERIFY2(tile, qPrintable(name));
             auto *icon = findItem(tile, "tileIcon");
@@ -357,12 +357,18 @@ Grid {
         auto *logic = infoLogic();
         QTRY_VERIFY(logic->screenActive());
         click(item("messagesButton"));
-        logic->setMessageText("Back at six");
+        m_clock->advance(50);
+        QTRY_VERIFY(item("messageField")->hasActiveFocus());
+        for (const char c : QByteArray("Back at six"))
+            QTest::keyClick(m_window, c);
+        QTRY_COMPARE(logic->messageText(), QStringLiteral("Back at six"));
         m_cloud.clearRequests();
         click(item("sendMessageButton"));
         QVERIFY(logic->loading());
         QTRY_VERIFY(!logic->loading());
         QVERIFY(!logic->composerShown());
+        QCOMPARE(item("messageField")->property("text").toString(), QString());
+        QVERIFY(shown(item("iconGroup")));
         QCOMPARE(requestsOf("message"), 1);
     }
 
