@@ -148,6 +148,61 @@ private slots:
         QVERIFY(!logic->loadingOpen());
         QCOMPARE(s->current()->objectName(), QStringLiteral("LocationsView"));
     }
+
+    // While the offline overlay shows, the action bar opens nothing hidden
+    // under it, and a search open when the overlay comes closes: no field
+    // under the overlay takes the typing.
+    void nothingOpensUnderTheOverlay_data() { families_data(); }
+    void nothingOpensUnderTheOverlay()
+    {
+        QFETCH(QString, profile);
+        QFETCH(QString, family);
+        QFETCH(QSize, size);
+        auto s = start(profile, size);
+        QVERIFY(s);
+        QVERIFY(signIn(this));
+        QVERIFY(open(*s, family));
+        LocationsViewLogic *logic = s->logic();
+        QQuickItem *overlay = s->item(QStringLiteral("offlineHUD"));
+        QQuickItem *searchButton = s->item(QStringLiteral("searchButton"));
+        QQuickItem *actionButton = s->item(QStringLiteral("actionButton"));
+        QVERIFY(overlay && searchButton && actionButton);
+
+        m_cloud.injectFault(QStringLiteral("refresh"), StandinServer::Fault::Http500, 1);
+        logic->refreshTapped();
+        QTRY_VERIFY(shown(overlay));
+        QTRY_VERIFY(!logic->refreshing());
+        s->click(searchButton);
+        s->click(actionButton);
+        QTest::qWait(50);
+        QVERIFY(!logic->searchOpen());
+        QVERIFY(!logic->actionAlertOpen());
+        QVERIFY(render(*s, *m_clock, family.toLower() + QStringLiteral("-offline-bar")));
+
+        // Back online, the search opens; then a refresh fails under it.
+        logic->offlineRetry();
+        QTRY_VERIFY(!shown(overlay));
+        QTRY_VERIFY(!logic->loadingOpen());
+        s->click(searchButton);
+        QTRY_VERIFY(logic->searchOpen());
+        m_clock->advance(100); // the field takes the focus a moment later
+        QQuickItem *input = s->item(QStringLiteral("searchInput"));
+        QTRY_VERIFY(input->hasActiveFocus());
+        m_cloud.injectFault(QStringLiteral("refresh"), StandinServer::Fault::Http500, 1);
+        logic->refreshTapped();
+        QTRY_VERIFY(shown(overlay));
+        QTRY_VERIFY(!logic->refreshing());
+        QVERIFY(!logic->searchOpen());
+        QVERIFY(!shown(s->item(QStringLiteral("searchGroup"))));
+        QVERIFY(!input->hasActiveFocus());
+        QTest::keyClick(s->window, Qt::Key_H);
+        QCOMPARE(logic->searchQuery(), QString());
+        QVERIFY(logic->title() != QLatin1String("Search"));
+        // The overlay itself answers.
+        s->click(overlay->findChild<QQuickItem *>(QStringLiteral("btns_two_btn_two")));
+        QVERIFY(logic->loadingOpen());
+        QTRY_VERIFY(!shown(overlay));
+    }
 };
 
 QTEST_MAIN(TestLocationsInput)

@@ -651,6 +651,14 @@ void LocationsViewLogic::setShown(QString &member, const QString &value)
 
 void LocationsViewLogic::changed()
 {
+    // The offline overlay covers the screen; a search left open would sit
+    // under it, or over it, taking the typing meant for nothing on show.
+    if (m_overlay && m_searchOpen) {
+        m_searchOpen = false;
+        m_notify = true;
+        updateSearchElements();
+        return;
+    }
     if (!m_notify)
         return;
     m_notify = false;

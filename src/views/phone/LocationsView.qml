@@ -69,6 +69,8 @@ Item {
                 id: searchButton
                 objectName: "searchButton"
                 visible: logic.searchButtonVisible
+                // Nothing opens under the offline overlay.
+                enabled: !logic.overlayVisible
                 icon: logic.searchOpen ? "qrc:/com/norlet/images/x.svg" : "qrc:/com/norlet/images/search.svg"
                 name: logic.searchOpen ? qsTr("Close search") : qsTr("Search")
                 onClicked: logic.searchButtonClicked()
@@ -77,6 +79,7 @@ Item {
                 id: actionButton
                 objectName: "actionButton"
                 visible: logic.actionButtonVisible
+                enabled: !logic.overlayVisible
                 icon: "qrc:/com/norlet/images/gear.svg"
                 name: qsTr("Options")
                 onClicked: logic.actionButtonClicked()
@@ -246,6 +249,8 @@ Item {
         id: searchGroup
         objectName: "searchGroup"
         visible: logic.searchOpen
+        // A hidden item keeps the keyboard focus; a disabled one gives it up.
+        enabled: logic.searchOpen
         z: 3
         anchors.left: parent.left
         anchors.right: parent.right
