@@ -44,7 +44,12 @@ private slots:
         m_cloud.setDemoAccount(DemoEmail, DemoPassword);
         m_clock = std::make_unique<ManualClock>();
     }
-    void cleanup() { m_clock.reset(); }
+    void cleanup()
+    {
+        // No call left in flight for the process's exit.
+        TestSupport::resetAll();
+        m_clock.reset();
+    }
 
     void families_data()
     {
@@ -201,7 +206,8 @@ private slots:
         // The overlay itself answers.
         s->click(overlay->findChild<QQuickItem *>(QStringLiteral("btns_two_btn_two")));
         QVERIFY(logic->loadingOpen());
-        QTRY_VERIFY(!shown(overlay));
+        QTRY_VERIFY(!logic->loadingOpen());
+        QVERIFY(!shown(overlay));
     }
 };
 
