@@ -1,0 +1,238 @@
+// Resident memory of the locations screens, each beside the bare reference
+// program (bench_memory_bare: one Window with one Text), started alternately
+// in one run; every process is measured a second after its first frame.
+//
+//   bench_memory [--rounds N] [--locations 10,200,1000]
+//
+// Prints, per screen and account size, the resident set (RSS) and its
+// anonymous part (heap and other non-file memory) as ratios to the bare
+// program's of the same round: min / median / max over the rounds.
+//
+// `bench_memory --screen Phone|Tablet N` is one measured process: it signs in
+// to an account of N locations with 50 thermostats each and shows the
+// locations screen, offscreen with the software renderer.
+
+#include "controllers/Locations.h"
+#include "controllers/Login.h"
+#include "services/AnswerWorker.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickWindow>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <unistd.h>
+
+Q_IMPORT_QML_PLUGIN(Norlet_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Norlet_PhonePlugin)
+Q_IMPORT_QML_PLUGIN(Norlet_TabletPlugin)
+
+namespace {
+
+QJsonObject thermostat(int l, int t)
+{
+    QJsonArray alerts;
+    if (t % 7 == 0)
+        alerts.append(QJsonObject{{"text", "Filter change due"}, {"date", "2027-01-01 08:15"}});
+    return {{"id", l * 100 + t}, {"name", QStringLiteral("Thermostat %1").arg(t + 1)},
+            {"icon", QStringList{"alder", "birch", "cedar", "dunes", "fjord", "grove", "heron"}.at(t % 7)},
+            {"state", t % 6 - 1}, {"temp", 60 + t % 20}, {"heat", 68}, {"cool", 76}, {"heatMin", 45},
+            {"heatMax", 90}, {"coolMin", 50}, {"coolMax", 95}, {"mode", t % 4}, {"kind", t % 5 == 0 ? 1 : 0},
+            {"away", 0}, {"holiday", 0}, {"schedule", 1}, {"fan", 0}, {"fwVer", "4.2.1"}, {"alerts", alerts}};
+}
+
+QString signInAnswer(int locations)
+{
+    const QStringList icons{"clear", "cloudy", "fog", "rain", "showers", "wind"};
+    QJsonArray stats;
+    for (int l = 0; l < locations; ++l) {
+        QJsonArray equipment;
+        for (int t = 0; t < 50; ++t)
+            equipment.append(thermostat(l, t));
+        QJsonArray cast;
+        for (int d = 0; d < 4; ++d)
+            cast.append(QJsonObject{{"icon", icons.at((l + d) % icons.size())}, {"name", "Mon"}, {"hi", 50 + d}, {"lo", 30 + d}});
+        stats.append(QJsonObject{
+            {"name", QStringLiteral("Location %1").arg(l + 1)}, {"owner", "owner@example"}, {"local", l % 5 != 0},
+            {"weather", QJsonObject{{"icon", icons.at(l % icons.size())}, {"now", "Partly Cloudy"}, {"out", 40},
+                                    {"hi", 47}, {"lo", 33}, {"hum", "62%"}, {"cast", cast}}},
+            {"equipment", equipment}});
+    }
+    return QString::fromUtf8(QJsonDocument(QJsonObject{{"result", QJsonObject{{"token", "t"}, {"stats", stats}}}})
+                                 .toJson(QJsonDocument::Compact));
+}
+
+int runScreen(int argc, char **argv, const QString &family, int locations)
+{
+    QGuiApplication app(argc, argv);
+    Login::injectAnswerForTest(QStringLiteral("login"), signInAnswer(locations));
+    AnswerWorker::waitForIdle();
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    const QSize size = family == QLatin1String("Tablet") ? QSize(1024, 768) : QSize(320, 480);
+    // "Empty": the same window and navigator with nothing on it, the floor the screens stand on.
+    const QString screen = family == QLatin1String("Empty")
+        ? QStringLiteral("data:text/plain,") // replaced below
+        : QStringLiteral("qrc:/Norlet/%1/LocationsView.qml").arg(family);
+    engine.setInitialProperties({{"width", size.width()}, {"height", size.height()}, {"screen", screen}});
+    engine.loadData(R"(
+import QtQuick
+import QtQuick.Window
+import QtQuick.Controls
+Window {
+    property string screen
+    visible: true
+    Component { id: empty; Item { } }
+    StackView { anchors.fill: parent
+        Component.onCompleted: push(screen.startsWith("data:") ? empty : screen, {}, StackView.Immediate) }
+})");
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window)
+        return 1;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
+        static bool once = false;
+        if (std::exchange(once, true))
+            return;
+        QTimer::singleShot(1000, [] {
+            std::printf("ready\n");
+            std::fflush(stdout);
+        });
+    });
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    return app.exec();
+}
+
+struct Rss
+{
+    double total = 0; // kB
+    double anon = 0;
+};
+
+Rss rssOf(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    Rss r;
+    if (!f.open(QIODevice::ReadOnly))
+        return r;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.size() < 2)
+            continue;
+        if (parts[0] == "VmRSS:")
+            r.total = parts[1].toDouble();
+        else if (parts[0] == "RssAnon:")
+            r.anon = parts[1].toDouble();
+    }
+    return r;
+}
+
+// Starts a program, waits for its "ready", reads its memory and ends it.
+Rss measure(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    env.insert(QStringLiteral("QT_QUICK_CONTROLS_STYLE"), QStringLiteral("Basic"));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(program, args);
+    Rss r;
+    if (!p.waitForStarted(10000))
+        return r;
+    while (p.state() == QProcess::Running && !p.canReadLine())
+        p.waitForReadyRead(60000);
+    if (p.readLine().trimmed() == "ready")
+        r = rssOf(p.processId());
+    p.closeWriteChannel();
+    if (!p.waitForFinished(10000))
+        p.kill();
+    p.waitForFinished(2000);
+    return r;
+}
+
+struct Figures
+{
+    std::vector<double> rss, anon, ratio, anonRatio;
+};
+
+QString spread(std::vector<double> v, int decimals)
+{
+    if (v.empty())
+        return QStringLiteral("-");
+    std::sort(v.begin(), v.end());
+    const double median = v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    return QStringLiteral("%1 / %2 / %3")
+        .arg(v.front(), 0, 'f', decimals)
+        .arg(median, 0, 'f', decimals)
+        .arg(v.back(), 0, 'f', decimals);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 4 && qstrcmp(argv[1], "--screen") == 0)
+        return runScreen(argc, argv, QString::fromLatin1(argv[2]), QByteArray(argv[3]).toInt());
+
+    QCoreApplication app(argc, argv);
+    int rounds = 5;
+    QList<int> sizes{10, 200, 1000};
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] == QLatin1String("--rounds"))
+            rounds = args[i + 1].toInt();
+        else if (args[i] == QLatin1String("--locations")) {
+            sizes.clear();
+            for (const QString &n : args[i + 1].split(','))
+                sizes << n.toInt();
+        }
+    }
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString bare = QStringLiteral(NORLET_BARE_PROGRAM);
+
+    Figures bareFigures;
+    std::map<QString, Figures> screens;
+    for (int round = 0; round < rounds; ++round) {
+        const Rss ref = measure(bare, {});
+        if (ref.total <= 0) {
+            std::fprintf(stderr, "the bare program did not get ready\n");
+            return 1;
+        }
+        bareFigures.rss.push_back(ref.total / 1024);
+        bareFigures.anon.push_back(ref.anon / 1024);
+        for (const char *family : {"Empty", "Phone", "Tablet"}) {
+            for (int n : family[0] == 'E' ? QList<int>{0} : sizes) {
+                const Rss r = measure(self, {QStringLiteral("--screen"), QLatin1String(family), QString::number(n)});
+                Figures &f = screens[QStringLiteral("%1 %2").arg(QLatin1String(family)).arg(n, 5)];
+                if (r.total <= 0)
+                    continue;
+                f.rss.push_back(r.total / 1024);
+                f.anon.push_back(r.anon / 1024);
+                f.ratio.push_back(r.total / ref.total);
+                f.anonRatio.push_back(r.anon / std::max(1.0, ref.anon));
+            }
+        }
+    }
+    std::printf("%d rounds; figures min / median / max\n", rounds);
+    std::printf("%-14s  %-24s  %-24s  %-20s  %-20s\n", "program", "RSS MB", "anonymous MB", "RSS x bare",
+                "anonymous x bare");
+    std::printf("%-14s  %-24s  %-24s\n", "bare", qPrintable(spread(bareFigures.rss, 1)),
+                qPrintable(spread(bareFigures.anon, 1)));
+    for (const auto &[name, f] : screens)
+        std::printf("%-14s  %-24s  %-24s  %-20s  %-20s\n", qPrintable(name), qPrintable(spread(f.rss, 1)),
+                    qPrintable(spread(f.anon, 1)), qPrintable(spread(f.ratio, 2)),
+                    qPrintable(spread(f.anonRatio, 2)));
+    return 0;
+}
