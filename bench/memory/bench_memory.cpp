@@ -8,9 +8,10 @@
 // anonymous part (heap and other non-file memory) as ratios to the bare
 // program's of the same round: min / median / max over the rounds.
 //
-// `bench_memory --screen Phone|Tablet N` is one measured process: it signs in
-// to an account of N locations with 50 thermostats each and shows the
-// locations screen, offscreen with the software renderer.
+// `bench_memory --screen Phone|Tablet|Empty N` is one measured process: it
+// signs in to an account of N locations with 50 thermostats each and shows
+// the locations screen (or, for Empty, nothing), offscreen with the software
+// renderer. A screen's own cost is its figure less Empty's at the same size.
 
 #include "controllers/Locations.h"
 #include "controllers/Login.h"
@@ -80,7 +81,8 @@ int runScreen(int argc, char **argv, const QString &family, int locations)
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     const QSize size = family == QLatin1String("Tablet") ? QSize(1024, 768) : QSize(320, 480);
-    // "Empty": the same window and navigator with nothing on it, the floor the screens stand on.
+    // "Empty": the same account, window and navigator with no screen on it,
+    // the floor the screens stand on.
     const QString screen = family == QLatin1String("Empty")
         ? QStringLiteral("data:text/plain,") // replaced below
         : QStringLiteral("qrc:/Norlet/%1/LocationsView.qml").arg(family);
@@ -213,7 +215,7 @@ int main(int argc, char **argv)
         bareFigures.rss.push_back(ref.total / 1024);
         bareFigures.anon.push_back(ref.anon / 1024);
         for (const char *family : {"Empty", "Phone", "Tablet"}) {
-            for (int n : family[0] == 'E' ? QList<int>{0} : sizes) {
+            for (int n : sizes) {
                 const Rss r = measure(self, {QStringLiteral("--screen"), QLatin1String(family), QString::number(n)});
                 Figures &f = screens[QStringLiteral("%1 %2").arg(QLatin1String(family)).arg(n, 5)];
                 if (r.total <= 0)
