@@ -29,6 +29,38 @@ MemoryCredentialStore &keychain()
     return *static_cast<MemoryCredentialStore *>(&CredentialStore::instance());
 }
 
+// A keychain whose writes answer only when the test says so.
+class HeldCredentialStore : public CredentialStore
+{
+public:
+    void readPassword(ReadDone done) override { done(m_has, m_password); }
+    void writePassword(const QString &password, Done done) override { m_writes.append({password, done}); }
+    void removePassword(Done done) override
+    {
+        m_has = false;
+        m_password.clear();
+        if (done)
+            done(true);
+    }
+    // Answers the oldest write.
+    void answerWrite(bool ok)
+    {
+        const auto write = m_writes.takeFirst();
+        if (ok) {
+            m_has = true;
+            m_password = write.first;
+        }
+        if (write.second)
+            write.second(ok);
+    }
+    bool hasPassword() const { return m_has; }
+
+private:
+    QList<QPair<QString, Done>> m_writes;
+    bool m_has = false;
+    QString m_password;
+};
+
 // Lets the in-memory keychain and the sockets answer.
 void settle()
 {
@@ -345,6 +377,98 @@ private slots:
         QSignalSpy signedIn(&logic, &LoginViewLogic::signedIn);
         logic.loginButton_clickHandler();
         QTRY_COMPARE(signedIn.count(), 1);
+    }
+
+    // "Remember" with a keychain or a local store that cannot keep what they
+    // are given: the two never disagree, the address is kept wherever the
+    // local store can keep it, and the user is told once, before the
+    // locations screen, what was not saved.
+    void rememberWhatCanBeKept_data()
+    {
+        QTest::addColumn<QString>("keychainKind"); // "works", "fails", "silent"
+        QTest::addColumn<bool>("storeWritable");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("remembered");
+
+        QTest::newRow("both keep it") << "works" << true << "" << true;
+        QTest::newRow("no keychain") << "fails" << true << LoginViewLogic::passwordNotSavedText() << false;
+        QTest::newRow("keychain never answers") << "silent" << true << LoginViewLogic::passwordNotSavedText()
+                                                << false;
+        QTest::newRow("local store unwritable") << "works" << false << LoginViewLogic::detailsNotSavedText() << false;
+        QTest::newRow("neither can keep it") << "fails" << false << LoginViewLogic::detailsNotSavedText() << false;
+    }
+    void rememberWhatCanBeKept()
+    {
+        QFETCH(QString, keychainKind);
+        QFETCH(bool, storeWritable);
+        QFETCH(QString, message);
+        QFETCH(bool, remembered);
+
+        HeldCredentialStore *held = nullptr;
+        if (keychainKind == QLatin1String("silent")) {
+            auto store = std::make_unique<HeldCredentialStore>();
+            held = store.get();
+            CredentialStore::setInstance(std::move(store));
+        } else {
+            keychain().setFailing(keychainKind == QLatin1String("fails"));
+        }
+        if (!storeWritable) {
+            // Its folder cannot be made: the parent is a file.
+            QFile blocker(m_storeFile);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            blocker.close();
+            LocalStore::useFile(m_storeFile + QStringLiteral("/store.ini"));
+        }
+        auto keychainHolds = [&] { return held ? held->hasPassword() : keychain().hasPassword(); };
+
+        ManualClock clock;
+        LoginViewLogic logic;
+        QSignalSpy signedIn(&logic, &LoginViewLogic::signedIn);
+        show(logic, clock);
+        logic.setUsername(DemoEmail);
+        logic.setPassword(DemoPassword);
+        logic.setRemember(true);
+        logic.loginButton_clickHandler();
+        QTRY_COMPARE(Login::token().isEmpty(), false);
+        settle();
+        if (held) {
+            // The busy pop-up waits for the keychain, for a while only.
+            QVERIFY(logic.loading());
+            clock.advance(LoginViewLogic::KeychainWaitMs);
+        }
+        QVERIFY(!logic.loading());
+
+        QCOMPARE(logic.alertOpen(), !message.isEmpty());
+        QCOMPARE(logic.alertText(), message.isEmpty() ? logic.alertText() : message);
+        QCOMPARE(signedIn.count(), message.isEmpty() ? 1 : 0);
+        if (!message.isEmpty()) {
+            logic.onAlertAccept();
+            QCOMPARE(signedIn.count(), 1);
+        }
+        if (held) {
+            // The late answer finds the sign-in gone on without it.
+            held->answerWrite(true);
+            settle();
+        }
+        QCOMPARE(LocalStore::value(QStringLiteral("remember")).toBool(), remembered);
+        QCOMPARE(keychainHolds(), remembered);
+        QCOMPARE(LocalStore::save(), storeWritable);
+
+        // The next showing: the address stays, the box is off, no sign-in by
+        // itself; nothing is said again.
+        logic.setScreenActive(false);
+        if (!held)
+            keychain().setFailing(false);
+        if (remembered)
+            return;
+        const int before = loginRequests();
+        show(logic, clock);
+        QCOMPARE(logic.username(), DemoEmail);
+        QCOMPARE(logic.password(), QString());
+        QCOMPARE(logic.remember(), false);
+        QVERIFY(!logic.loading());
+        QVERIFY(!logic.alertOpen());
+        QCOMPARE(loginRequests(), before);
     }
 
     void signOutThenShow()

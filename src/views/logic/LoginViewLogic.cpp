@@ -12,6 +12,9 @@
 #include <QFile>
 #include <QPointer>
 
+#include <memory>
+#include <utility>
+
 namespace {
 const QString UsernameKey = QStringLiteral("username");
 const QString RememberKey = QStringLiteral("remember");
@@ -73,6 +76,15 @@ QString LoginViewLogic::loginFaultText()
 {
     return QStringLiteral("Something has gone wrong during the login process.") + QStringLiteral("\n\n")
         + QStringLiteral("Please make sure there is network connection and you entered the correct username and password.");
+}
+
+QString LoginViewLogic::passwordNotSavedText()
+{
+    return QStringLiteral("Your password could not be saved on this device.");
+}
+QString LoginViewLogic::detailsNotSavedText()
+{
+    return QStringLiteral("Your sign-in details could not be saved on this device.");
 }
 
 void LoginViewLogic::setTablet(bool tablet)
@@ -155,6 +167,7 @@ void LoginViewLogic::onDeactivated()
     // The answer of a sign-in still running is no longer heard here; keeping
     // the busy pop-up would leave it up for good when the screen shows again.
     setLoading(false);
+    m_signedInAfterAlert = false;
 }
 
 void LoginViewLogic::restoreFields()
@@ -259,6 +272,7 @@ void LoginViewLogic::loginButton_clickHandler()
         return;
     }
     setLoading(true);
+    ++m_signInAttempt;
     Login::performLogin(m_username, m_password);
 }
 
@@ -267,17 +281,83 @@ void LoginViewLogic::onLoginSuccess()
     // Only the answer to this screen's own sign-in writes the stores.
     if (!m_loading)
         return;
-    setLoading(false);
     if (m_remember) {
-        LocalStore::setValue(UsernameKey, m_username);
-        CredentialStore::instance().writePassword(m_password);
-    } else {
-        LocalStore::setValue(UsernameKey, QString());
-        CredentialStore::instance().removePassword();
+        // The busy pop-up stays until the keychain has answered.
+        rememberSignIn();
+        return;
     }
-    LocalStore::setValue(RememberKey, m_remember);
+    setLoading(false);
+    LocalStore::setValue(UsernameKey, QString());
+    LocalStore::setValue(RememberKey, false);
     LocalStore::save();
+    CredentialStore::instance().removePassword();
     emit signedIn();
+}
+
+// "remember" turns true only once the password is kept, and a password stays
+// kept only while "remember" is stored, so the two stores never disagree. The
+// stores are written whatever becomes of this screen meanwhile.
+void LoginViewLogic::rememberSignIn()
+{
+    const quint64 attempt = m_signInAttempt;
+    const QString username = m_username;
+    QPointer<LoginViewLogic> self(this);
+    auto settled = std::make_shared<bool>(false);
+    auto finish = [self, attempt](Kept kept) {
+        if (self)
+            self->onRemembered(attempt, kept);
+    };
+    // Without the password the address is still worth keeping.
+    auto keepUsernameOnly = [username]() {
+        LocalStore::setValue(UsernameKey, username);
+        LocalStore::setValue(RememberKey, false);
+        return LocalStore::save() ? Kept::UsernameOnly : Kept::Nothing;
+    };
+
+    CredentialStore::instance().writePassword(m_password, [=](bool ok) {
+        if (*settled) {
+            // The sign-in went on without it: what came late may not stay.
+            if (ok)
+                CredentialStore::instance().removePassword();
+            return;
+        }
+        *settled = true;
+        if (!ok) {
+            finish(keepUsernameOnly());
+            return;
+        }
+        LocalStore::setValue(UsernameKey, username);
+        LocalStore::setValue(RememberKey, true);
+        if (LocalStore::save()) {
+            finish(Kept::All);
+            return;
+        }
+        // The local store could not take it: no password left behind, and
+        // this run no longer believes it is remembered either.
+        CredentialStore::instance().removePassword();
+        LocalStore::setValue(RememberKey, false);
+        finish(Kept::Nothing);
+    });
+    // A keychain that never answers must not hold the busy pop-up up.
+    Timer::singleShotCall(KeychainWaitMs, this, [=] {
+        if (*settled)
+            return;
+        *settled = true;
+        finish(keepUsernameOnly());
+    });
+}
+
+void LoginViewLogic::onRemembered(quint64 attempt, Kept kept)
+{
+    if (!m_loading || attempt != m_signInAttempt)
+        return;
+    setLoading(false);
+    if (kept == Kept::All) {
+        emit signedIn();
+        return;
+    }
+    m_signedInAfterAlert = true;
+    showAlert(kept == Kept::UsernameOnly ? passwordNotSavedText() : detailsNotSavedText());
 }
 
 void LoginViewLogic::onLoginFault()
@@ -294,6 +374,8 @@ void LoginViewLogic::onAlertAccept()
         return;
     m_alertOpen = false;
     emit alertChanged();
+    if (std::exchange(m_signedInAfterAlert, false))
+        emit signedIn();
 }
 
 void LoginViewLogic::showAlert(const QString &text)

@@ -80,6 +80,10 @@ public:
     static QString invalidEmailText();
     static QString emptyPasswordText();
     static QString loginFaultText();
+    static QString passwordNotSavedText();
+    static QString detailsNotSavedText();
+    // How long a sign-in waits for the keychain before it goes on without it.
+    static constexpr int KeychainWaitMs = 5000;
 
 signals:
     void tabletChanged();
@@ -106,6 +110,9 @@ protected:
 private:
     void onLoginSuccess();
     void onLoginFault();
+    enum class Kept { All, UsernameOnly, Nothing };
+    void rememberSignIn();
+    void onRemembered(quint64 attempt, Kept kept);
     void fillFields(quint64 generation);
     void setFields(const QString &username, const QString &password, bool remember);
     void showAlert(const QString &text);
@@ -125,4 +132,9 @@ private:
     // Every restore gets a number; an answer of the credential store that
     // belongs to an earlier one, or comes after the screen was covered, is dropped.
     quint64 m_restoreGeneration = 0;
+    // Every sign-in started here gets a number; the keychain's answer for an
+    // earlier one is not acted on.
+    quint64 m_signInAttempt = 0;
+    // A message about what could not be kept shows before the locations screen.
+    bool m_signedInAfterAlert = false;
 };
