@@ -255,6 +255,41 @@ private slots:
         QCOMPARE(next.results, 1);
     }
 
+    // The same over TLS, as the real endpoint runs, on a warm connection.
+    void sentAtMostOnceOverTls()
+    {
+        if (m_cert.isEmpty())
+            QSKIP("openssl not found");
+        StandinServer server;
+        QString error;
+        QVERIFY2(server.setTlsFiles(m_cert, m_key, &error), qPrintable(error));
+        const quint16 port = server.listen(QHostAddress::LocalHost, 0);
+        QVERIFY(port != 0);
+        QVERIFY(Config::setMobileEndpoint(QStringLiteral("https://127.0.0.1:%1").arg(port)).isEmpty());
+        const QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration config = saved;
+        config.addCaCertificates(QSslCertificate::fromPath(m_cert));
+        QSslConfiguration::setDefaultConfiguration(config);
+
+        TessalyCloud cloud;
+        Probe first;
+        first.holder.setCall(cloud.message("e", "t", "7", "first"));
+        QTRY_VERIFY_WITH_TIMEOUT(first.ended(), 10000);
+        QVERIFY(server.injectFault(QStringLiteral("message"), QStringLiteral("drop"), 10));
+        Probe probe;
+        probe.holder.setCall(cloud.message("e", "t", "7", "second"));
+        QTRY_VERIFY_WITH_TIMEOUT(probe.ended(), 10000);
+        QTest::qWait(300);
+        QSslConfiguration::setDefaultConfiguration(saved);
+
+        QCOMPARE(first.results, 1);
+        QCOMPARE(probe.faults, 1);
+        int second = 0;
+        for (const ReceivedRequest &r : server.requests())
+            second += r.op == QLatin1String("message") && r.value("text") == QLatin1String("second");
+        QCOMPARE(second, 1);
+    }
+
     // How one request can end, as its holder sees it.
     void outcomes_data()
     {
