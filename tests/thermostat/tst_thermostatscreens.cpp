@@ -328,6 +328,14 @@ private slots:
 
         frame->tabClicked(1);
         render(*s, QStringLiteral("phone-thermostat-info"));
+        // The composer's messages mode: close and send in the bar, the title in place of the switcher.
+        AppEvents::events()->fire(QStringLiteral("show_messages"));
+        QTRY_VERIFY(shown(s->item(QStringLiteral("closeButton"))));
+        QVERIFY(!shown(s->item(QStringLiteral("homeButton"))));
+        QVERIFY(!shown(s->item(QStringLiteral("locationButton"))));
+        render(*s, QStringLiteral("phone-thermostat-messages"));
+        click(*s, s->item(QStringLiteral("closeButton")));
+        QTRY_VERIFY(shown(s->item(QStringLiteral("locationButton"))));
         frame->tabClicked(2);
         render(*s, QStringLiteral("phone-thermostat-configure"));
         frame->tabClicked(0);
@@ -360,6 +368,23 @@ private slots:
         push(*s, QStringLiteral("qrc:/Norlet/Tablet/ThermostatView.qml"), QStringLiteral("ThermostatView"));
         QTRY_VERIFY(s->pageItem(0, QStringLiteral("programOffBar")));
         render(*s, QStringLiteral("tablet-thermostat"));
+
+        // The tablet tells its host of each step and carries out the host's
+        // Send; this test stands in for the host.
+        QStringList told;
+        connect(AppEvents::events(), &EventChannel::fired, this, [&](const QString &name) {
+            if (name.startsWith(QLatin1String("equipment_change_st")))
+                told << name;
+        });
+        const qsizetype sentBefore = changes().size();
+        click(*s, s->pageItem(0, QStringLiteral("warmerButton")));
+        QCOMPARE(told, QStringList({"equipment_change_start"}));
+        QCOMPARE(s->pageItem(0, QStringLiteral("heatSPGroup"))->property("text").toString(), QString::fromUtf8("71°"));
+        AppEvents::events()->fire(QStringLiteral("equipment_change_accept"));
+        QTRY_COMPARE(changes().size(), sentBefore + 1);
+        QCOMPARE(field(changes().last(), QStringLiteral("hsp")), QString("71"));
+        QTRY_COMPARE(told, QStringList({"equipment_change_start", "equipment_change_stop"}));
+        QCOMPARE(Locations::baseline().at(0)["equipment"][0]["heat"].toDouble(), 71.0);
     }
 };
 
