@@ -156,10 +156,17 @@ private slots:
 
     // A refresh another screen started (the locations screen, just before the
     // push) is still in flight: its answer would replace the edit, so no step.
+    void gateRefusesDuringForeignRefresh_data()
+    {
+        QTest::addColumn<bool>("tablet");
+        QTest::newRow("phone") << false;
+        QTest::newRow("tablet, the host's refresh") << true;
+    }
     void gateRefusesDuringForeignRefresh()
     {
+        QFETCH(bool, tablet);
         QCOMPARE(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:9")), QString());
-        show();
+        show(tablet);
         Locations::performRefresh();
         QVERIFY(Locations::isRefreshPending());
         warmer();

@@ -317,12 +317,14 @@ void ThermostatControlViewLogic::drawWeather()
 
 void ThermostatControlViewLogic::step(const QString &request)
 {
-    if (m_sending || !Locations::hasEquipmentObject())
+    // On either layout a refresh in flight would store its answer over the
+    // edit, so no step starts one while it runs.
+    if (m_sending || !Locations::hasEquipmentObject() || Locations::isRefreshPending())
         return;
     if (!m_tablet) {
         // The input gate: no step while a refresh is in flight (its answer
         // would replace the edit) or while the loop is paused without a change.
-        if (!(m_loop->timerActive() || m_pending) || m_loop->inFlight() || Locations::isRefreshPending())
+        if (!(m_loop->timerActive() || m_pending) || m_loop->inFlight())
             return;
         pause();
     } else if (RefreshLoop::anyInFlight() || Locations::isRefreshPending()) {
