@@ -209,6 +209,65 @@ private slots:
         QTRY_VERIFY(!logic->loadingOpen());
         QVERIFY(!shown(overlay));
     }
+
+    // The pager's arrows on screen are the bare arrow skins: the right one
+    // 30 x 30, neither changing its look while pressed; a tap moves one
+    // location.
+    void pagerArrows_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("leftSkin");
+        QTest::addColumn<QString>("rightSkin");
+        QTest::addColumn<QSizeF>("leftSize");
+        QTest::newRow("phone") << "phone" << "Phone" << QSize(320, 480) << "ButtonLeftSkin" << "ButtonRightSkin"
+                               << QSizeF(10, 16);
+        QTest::newRow("tablet") << "tablet" << "Tablet" << QSize(1024, 768) << "ButtonLeftLargeSkin"
+                                << "ButtonRightLargeSkin" << QSizeF(15, 24);
+    }
+    void pagerArrows()
+    {
+        QFETCH(QString, profile);
+        QFETCH(QString, family);
+        QFETCH(QSize, size);
+        QFETCH(QString, leftSkin);
+        QFETCH(QString, rightSkin);
+        QFETCH(QSizeF, leftSize);
+        auto s = start(profile, size);
+        QVERIFY(s);
+        QVERIFY(signIn(this));
+        QVERIFY(open(*s, family));
+        LocationsViewLogic *logic = s->logic();
+        logic->rightNavClicked();
+        m_clock->advance(400);
+        QTRY_VERIFY(logic->leftNavVisible() && logic->rightNavVisible());
+
+        struct Arrow { const char *area; QString skin; QSizeF size; int step; };
+        for (const Arrow &a : {Arrow{"leftNav", leftSkin, leftSize, -1}, Arrow{"rightNav", rightSkin, QSizeF(30, 30), 1}}) {
+            QQuickItem *area = s->item(QString::fromLatin1(a.area));
+            QVERIFY(shown(area));
+            auto *arrow = area->property("arrow").value<QQuickItem *>();
+            QVERIFY2(arrow, a.area);
+            QVERIFY2(QString::fromLatin1(arrow->metaObject()->className()).startsWith(a.skin), a.area);
+            QCOMPARE(arrow->size(), a.size);
+
+            m_clock->advance(400);
+            QTest::qWait(100);
+            const QRect onScreen = s->sceneRect(area).toAlignedRect();
+            const QImage before = s->window->grabWindow().copy(onScreen);
+            const int location = Locations::locationSelectedIndex();
+            QTest::mousePress(s->window, Qt::LeftButton, {}, s->centreOf(arrow));
+            QTest::qWait(50);
+            QCOMPARE(s->window->grabWindow().copy(onScreen), before);
+            QTest::mouseRelease(s->window, Qt::LeftButton, {}, s->centreOf(arrow));
+            QCOMPARE(Locations::locationSelectedIndex(), location + a.step);
+            if (a.step < 0)
+                logic->rightNavClicked();
+            else
+                logic->leftNavClicked();
+        }
+    }
 };
 
 QTEST_MAIN(TestLocationsInput)

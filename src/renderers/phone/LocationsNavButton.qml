@@ -1,11 +1,16 @@
 import QtQuick
 import Norlet.Controls
 
-// The previous / next location arrow at a side of the pager.
+// The previous / next location tap area at a side of the pager, holding its
+// arrow skin. The skin only draws (it looks the same in every state); the
+// whole area takes the tap, so a small arrow is still easy to hit.
+//   LocationsNavButton { skin: Component { ButtonLeftSkin {} }; name: qsTr("Previous location"); onClicked: ... }
 Item {
     id: button
-    property url icon
+    property Component skin
     property string name
+    // The arrow skin on show.
+    readonly property Item arrow: arrowLoader.item
     signal clicked()
 
     width: 32
@@ -14,21 +19,17 @@ Item {
     Accessible.name: name
     Accessible.onPressAction: button.clicked()
 
-    Rectangle {
+    Loader {
+        id: arrowLoader
         anchors.centerIn: parent
-        width: 28
-        height: 28
-        radius: 14
-        color: "#FFFFFF"
-        opacity: tap.pressed ? 0.35 : 0.16
-    }
-    Image {
-        anchors.centerIn: parent
-        source: button.icon
-        sourceSize: Qt.size(10, 16)
+        sourceComponent: button.skin
+        onLoaded: {
+            // A disabled skin looks like its up state and leaves the press to the area.
+            item.enabled = false
+            item.Accessible.ignored = true
+        }
     }
     TapHandler {
-        id: tap
         onTapped: button.clicked()
     }
 }

@@ -123,7 +123,7 @@ Item {
             x: 0
             y: (parent.height - height) / 2
             visible: logic.leftNavVisible
-            icon: "qrc:/com/norlet/images/left2.svg"
+            skin: Component { ButtonLeftSkin {} }
             name: qsTr("Previous location")
             onClicked: logic.leftNavClicked()
         }
@@ -133,7 +133,7 @@ Item {
             x: parent.width - width
             y: (parent.height - height) / 2
             visible: logic.rightNavVisible
-            icon: "qrc:/com/norlet/images/right2.svg"
+            skin: Component { ButtonRightSkin {} }
             name: qsTr("Next location")
             onClicked: logic.rightNavClicked()
         }

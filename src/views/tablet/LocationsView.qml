@@ -134,7 +134,7 @@ Item {
             x: 8
             y: logic.navTop
             visible: logic.leftNavVisible
-            icon: "qrc:/com/norlet/images/left2.svg"
+            skin: Component { ButtonLeftLargeSkin {} }
             name: qsTr("Previous location")
             onClicked: logic.leftNavClicked()
         }
@@ -144,7 +144,7 @@ Item {
             x: parent.width - width - 8
             y: logic.navTop
             visible: logic.rightNavVisible
-            icon: "qrc:/com/norlet/images/right2.svg"
+            skin: Component { ButtonRightLargeSkin {} }
             name: qsTr("Next location")
             onClicked: logic.rightNavClicked()
         }
