@@ -159,7 +159,7 @@ Item {
                     onTextChanged: logic.messageText = text
                     wrapMode: TextEdit.Wrap
                     textFormat: TextEdit.PlainText
-                    placeholderText: qsTr("Type the text to show on the thermostat")
+                    placeholderText: qsTr("Write your message")
                     placeholderTextColor: Theme.textDisabled
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontBody

@@ -15,6 +15,7 @@
 #include "utils/Platform.h"
 #include "views/logic/ThermostatConfigureViewLogic.h"
 #include "views/logic/ThermostatInfoViewLogic.h"
+#include "views/logic/ThermostatViewLogic.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -123,6 +124,45 @@ class TestThermostatInfoScreens : public QObject
     ThermostatConfigureViewLogic *configureLogic() const
     {
         return qobject_cast<ThermostatConfigureViewLogic *>(bodyLogic("thermostatConfigureBody"));
+    }
+
+    // The thermostat frame of a family pushed on a navigator, as the app does.
+    ThermostatViewLogic *startFrame(const QString &profile, QSize size, const QString &family)
+    {
+        const QString root = QStringLiteral(R"(
+import QtQuick
+import QtQuick.Window
+import QtQuick.Controls
+import Norlet.Controls
+Window {
+    visible: true
+    StackView {
+        objectName: "navigator"
+        anchors.fill: parent
+        initialItem: Item {}
+        Component.onCompleted: push("qrc:/Norlet/%1/ThermostatView.qml")
+    }
+}
+)").arg(family);
+        DeviceFacts facts;
+        if (!DeviceProfile::parse(profile, &facts))
+            return nullptr;
+        DeviceProfile::setCurrent(facts);
+        Platform::resetForTest();
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/"));
+        m_engine->setInitialProperties({{"width", size.width()}, {"height", size.height()}});
+        m_engine->loadData(root.toUtf8());
+        if (m_engine->rootObjects().isEmpty())
+            return nullptr;
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+        if (!QTest::qWaitFor([this] { return item("ThermostatView") != nullptr; }, 5000))
+            return nullptr;
+        auto *frame = qobject_cast<ThermostatViewLogic *>(item("ThermostatView")->property("logic").value<QObject *>());
+        if (!frame || !QTest::qWaitFor([frame] { return frame->screenActive(); }, 5000))
+            return nullptr;
+        m_clock->advance(400);
+        return frame;
     }
 
     bool signIn()
@@ -426,6 +466,65 @@ Grid {
         QVERIFY(!logic->fanEnabled());
         QTRY_COMPARE(item("vacationButton")->property("badgeLabel").toString(), QStringLiteral("AWAY"));
         render(prefix + "-away");
+    }
+
+    // The phone frame and the information screen agree through the messages
+    // events only: the tile puts the frame into messages mode, the frame's
+    // send and close buttons reach the composer, a sent message ends the mode.
+    void phoneFrameMessagesMode()
+    {
+        QVERIFY(signIn());
+        QVERIFY(select("Living"));
+        ThermostatViewLogic *frame = startFrame("phone", QSize(320, 480), "Phone");
+        QVERIFY(frame);
+
+        frame->tabClicked(1);
+        QTRY_VERIFY(infoLogic() && infoLogic()->screenActive());
+        auto *info = infoLogic();
+        click(item("messagesButton"));
+        QTRY_VERIFY(frame->messagesMode());
+        QVERIFY(info->composerShown());
+        m_clock->advance(50);
+        QTRY_VERIFY(item("messageField")->hasActiveFocus());
+        render("phone-thermostat-info-composer");
+
+        // The frame's close hides and empties the composer.
+        info->setMessageText("draft");
+        click(item("closeButton"));
+        QTRY_VERIFY(!frame->messagesMode());
+        QVERIFY(!info->composerShown());
+        QCOMPARE(info->messageText(), QString());
+
+        // The frame's send; success takes the frame out of messages mode.
+        click(item("messagesButton"));
+        QTRY_VERIFY(frame->messagesMode());
+        info->setMessageText("Back at six");
+        m_cloud.clearRequests();
+        click(item("actionButton"));
+        QTRY_COMPARE(requestsOf("message"), 1);
+        QTRY_VERIFY(!frame->messagesMode());
+        QVERIFY(!info->composerShown());
+
+        // Leaving the tab deactivates the screen: its tiles' badges stop
+        // listening, and the configuration tab takes over.
+        frame->tabClicked(2);
+        QTRY_VERIFY(!info->screenActive());
+        QTRY_VERIFY(configureLogic() && configureLogic()->screenActive());
+    }
+
+    void tabletFrameTabs()
+    {
+        QVERIFY(signIn());
+        QVERIFY(select("Living"));
+        ThermostatViewLogic *frame = startFrame("tablet", QSize(640, 560), "Tablet");
+        QVERIFY(frame);
+        frame->tabClicked(1);
+        QTRY_VERIFY(infoLogic() && infoLogic()->screenActive());
+        render("tablet-thermostat-info");
+        frame->tabClicked(2);
+        QTRY_VERIFY(configureLogic() && configureLogic()->screenActive());
+        QVERIFY(!infoLogic()->screenActive());
+        render("tablet-thermostat-configure");
     }
 
     void commercialHolidaysAndFailure()

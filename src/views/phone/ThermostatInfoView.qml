@@ -9,9 +9,11 @@ Item {
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("Information")
 
-    // Active while shown in its tab (and first in the tab's navigator, if any).
-    readonly property bool screenActive: visible && Window.window !== null
-        && (StackView.view === null || StackView.status === StackView.Active)
+    // In its tab's navigator: active while the tab is and this is its current
+    // screen; on its own (a test scene): while shown in a window.
+    readonly property bool screenActive: StackView.view
+        ? StackView.status === StackView.Active && StackView.view.tabActive === true
+        : visible && Window.window !== null
     readonly property alias body: body
     readonly property alias logic: body.logic
 
