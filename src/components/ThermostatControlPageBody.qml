@@ -238,7 +238,12 @@ Item {
                 anchors.centerIn: parent
                 width: Math.min(285 * page.unit, parent.width - 2 * Theme.margin)
                 dataProvider: logic.modeList
-                onChanging: (event) => logic.mode_changingHandler(event.newIndex)
+                // The bar shows what the thermostat's record says, never a pick
+            // of its own: the page selects the entry after each request.
+            onChanging: (event) => {
+                event.preventDefault()
+                logic.mode_changingHandler(event.newIndex)
+            }
             }
 
             BarPanel {

@@ -279,9 +279,38 @@ private slots:
         auto p = page(thermostat(1));
         QSignalSpy shown(p.get(), &ThermostatControlPageLogic::showMode);
         p->mode_changingHandler(2);
+        shown.clear();
         p->updateBindings("locations");
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().first().toInt(), 1);
+    }
+
+    // A pick nobody carries out (no control screen, or one that refuses it)
+    // leaves the bar on the thermostat's mode at once.
+    void refusedPickShowsRecordMode()
+    {
+        auto p = page(thermostat(1));
+        QSignalSpy shown(p.get(), &ThermostatControlPageLogic::showMode);
+        p->mode_changingHandler(3);
+        QCOMPARE(requests, QStringList({"equipmentModeAuto"}));
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.last().first().toInt(), 1);
+    }
+
+    // A pick the model carries out shows the new mode.
+    void acceptedPickShowsNewMode()
+    {
+        Locations::setLocations(account());
+        auto p = page(thermostat(1));
+        auto c = connect(Locations::events(), &EventChannel::fired, this, [](const QString &name) {
+            if (name == QLatin1String("equipmentModeCool"))
+                Locations::setMode(QStringLiteral("Cool"));
+        });
+        QSignalSpy shown(p.get(), &ThermostatControlPageLogic::showMode);
+        p->mode_changingHandler(2);
+        disconnect(c);
+        QCOMPARE(shown.last().first().toInt(), 2);
+        QVERIFY(p->coolVisible());
     }
 
     void barButtons()

@@ -269,6 +269,19 @@ private slots:
         QCOMPARE(control->viewState(), QString("default"));
         QTRY_VERIFY(panel->y() < 0);
         QCOMPARE(Locations::baseline().at(0)["equipment"][1]["cool"].toDouble(), 77.0);
+
+        // A pick on the mode bar is a step too; the bar follows the record,
+        // back to Cool when the pick is cancelled.
+        QQuickItem *modeBar = s->pageItem(1, QStringLiteral("modeBar"));
+        QCOMPARE(modeBar->property("selectedIndex").toInt(), 2);
+        click(*s, s->pageItem(1, QStringLiteral("mode1")));
+        QCOMPARE(Locations::equipmentObject().value("mode").toInt(), 1);
+        QCOMPARE(modeBar->property("selectedIndex").toInt(), 1);
+        m_clock->advance(500);
+        QTRY_COMPARE(panel->y(), 0.0);
+        click(*s, s->item(QStringLiteral("hwConfirmationPanelButton1")));
+        QCOMPARE(Locations::equipmentObject().value("mode").toInt(), 2);
+        QCOMPARE(modeBar->property("selectedIndex").toInt(), 2);
     }
 
     // Every display of the page, the switcher and the tabs, looked at.

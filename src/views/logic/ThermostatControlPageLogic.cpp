@@ -353,6 +353,9 @@ void ThermostatControlPageLogic::mode_changingHandler(int index)
     if (index < 0 || index >= m_modeList.size())
         return;
     raise(QStringLiteral("equipmentMode") + m_modeList.at(index));
+    // A carried-out pick has redrawn the page by now; a refused one leaves
+    // the record's mode, and the bar must say so.
+    emit showMode(m_modeSelected);
 }
 
 void ThermostatControlPageLogic::modeButtonClicked(QObject *button)
