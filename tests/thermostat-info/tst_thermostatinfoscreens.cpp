@@ -505,11 +505,17 @@ Grid {
         QTRY_VERIFY(!frame->messagesMode());
         QVERIFY(!info->composerShown());
 
-        // Leaving the tab deactivates the screen: its tiles' badges stop
-        // listening, and the configuration tab takes over.
+        // Leaving the tab deactivates the screen and the configuration tab
+        // takes over; a change made meanwhile without any event shows on the
+        // alert badge as soon as its tab is back on display.
+        QTRY_COMPARE(item("alertsButton")->property("badgeLabel").toString(), QStringLiteral("2"));
         frame->tabClicked(2);
         QTRY_VERIFY(!info->screenActive());
         QTRY_VERIFY(configureLogic() && configureLogic()->screenActive());
+        Locations::setEquipmentField("alerts", QJsonArray{QJsonObject{{"text", "Filter change due"}}});
+        frame->tabClicked(1);
+        QTRY_VERIFY(info->screenActive());
+        QCOMPARE(item("alertsButton")->property("badgeLabel").toString(), QStringLiteral("1"));
     }
 
     void tabletFrameTabs()
