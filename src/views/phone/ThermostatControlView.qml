@@ -141,7 +141,8 @@ Item {
         objectName: "hwConfirmationPanel"
         z: 5
         width: parent.width
-        height: view.compact ? 56 : 64
+        // Clear of the warmer button, which may still be pressed while it shows.
+        height: view.compact ? 56 : 54
         y: -height - 6
         color: Theme.surface
         SoftShadow {
