@@ -9,6 +9,7 @@
 #include "views/logic/LocationsViewLogic.h"
 #include "views/logic/ThermostatControlViewLogic.h"
 #include "utils/EventChannel.h"
+#include "components/BackKey.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -641,6 +642,41 @@ private slots:
         logic->setScreenActive(false);
         clock->advance(60000);
         QCOMPARE(requests, 0);
+    }
+
+    // Back while the busy pop-up waits (a row's push, a retry) does nothing;
+    // afterwards it goes back as usual.
+    void backWhileBusy_data()
+    {
+        QTest::addColumn<bool>("tablet");
+        QTest::addColumn<QString>("busy");
+        QTest::newRow("phone row push") << false << "row";
+        QTest::newRow("phone retry") << false << "retry";
+        QTest::newRow("tablet retry") << true << "retry";
+    }
+    void backWhileBusy()
+    {
+        QFETCH(bool, tablet);
+        QFETCH(QString, busy);
+        show(named({"Home", "Cabin"}), tablet);
+        QSignalSpy unhandled(BackKey::instance(), &BackKey::unhandled);
+        QSignalSpy open(logic.get(), &LocationsViewLogic::openThermostat);
+        if (busy == "row")
+            logic->rowTapped(0);
+        else
+            logic->offlineRetry();
+        QVERIFY(logic->loadingOpen());
+        QVERIFY(BackKey::instance()->press());
+        QVERIFY(BackKey::instance()->press()); // every press while it waits
+        QCOMPARE(unhandled.count(), 0);
+        if (busy == "row")
+            clock->advance(LocationsViewLogic::RowOpenDelayMs);
+        else
+            answer(named({"Home", "Cabin"}));
+        QVERIFY(!logic->loadingOpen());
+        QCOMPARE(open.count(), busy == "row" ? 1 : 0);
+        QVERIFY(!BackKey::instance()->press());
+        QCOMPARE(unhandled.count(), 1);
     }
 
     // ---- tablet change-confirmation host

@@ -1,6 +1,7 @@
 #include "views/logic/LocationsViewLogic.h"
 
 #include "controllers/Locations.h"
+#include "components/BackKey.h"
 #include "controllers/Login.h"
 #include "utils/AppLifecycle.h"
 #include "utils/Clock.h"
@@ -37,6 +38,14 @@ LocationsViewLogic::LocationsViewLogic(QObject *parent)
     , m_titleShown(MyLocations)
 {
     m_loop->setRefusal([this] { return refreshHeld(); });
+    // While the busy pop-up waits, Back is taken here and does nothing: it
+    // must not pop the screen from under a pending push or retry.
+    connect(BackKey::instance(), &BackKey::consumedBy, this, [this](QObject *listener) {
+        if (listener != this)
+            return;
+        m_backListening = false;
+        syncBackListening();
+    });
     connect(m_changeTimeout, &Timer::timeout, this, [this] { showChangeConfirm(); });
     connect(m_stopCheck, &Timer::timeout, this, [this] {
         if (screenActive() && !m_activationWaits && AppLifecycle::instance()->isActive())
@@ -97,7 +106,23 @@ LocationsViewLogic::LocationsViewLogic(bool tablet, QObject *parent)
     firstBuild();
 }
 
-LocationsViewLogic::~LocationsViewLogic() = default;
+LocationsViewLogic::~LocationsViewLogic()
+{
+    if (m_backListening)
+        BackKey::instance()->removeListener(this);
+}
+
+void LocationsViewLogic::syncBackListening()
+{
+    const bool on = m_loading && screenActive();
+    if (on == m_backListening)
+        return;
+    m_backListening = on;
+    if (on)
+        BackKey::instance()->addListener(this);
+    else
+        BackKey::instance()->removeListener(this);
+}
 
 void LocationsViewLogic::componentComplete()
 {
@@ -651,6 +676,7 @@ void LocationsViewLogic::setShown(QString &member, const QString &value)
 
 void LocationsViewLogic::changed()
 {
+    syncBackListening();
     // The offline overlay covers the screen; a search left open would sit
     // under it, or over it, taking the typing meant for nothing on show.
     if (m_overlay && m_searchOpen) {

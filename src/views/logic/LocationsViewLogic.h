@@ -219,6 +219,7 @@ private:
     bool changeUnderWay() const;
     void cancelChange();
     void discardChangeFirst();
+    void syncBackListening();
     bool hasData() const;
     void setShown(bool &member, bool value);
     void setShown(int &member, int value);
@@ -235,6 +236,7 @@ private:
     bool m_editing = false;
     QString m_viewState = QStringLiteral("default");
     bool m_leaving = false;
+    bool m_backListening = false;
     std::function<double()> m_keyboardHeight;
     bool m_built = false;
 

@@ -271,25 +271,73 @@ Item {
             height: parent.height
             color: Theme.divider
         }
-        // The thermostat screen of the selected thermostat goes here.
+        // The thermostat screen of the selected thermostat, which follows
+        // the selection itself; the change-confirmation panel slides in
+        // over its top.
         Item {
-            id: thermostatFrame
-            objectName: "thermostatFrame"
+            id: thermostatArea
+            objectName: "thermostatArea"
             x: view.listWidth + 1
             width: parent.width - x
             height: parent.height
+            clip: true
 
-            Text {
-                anchors.centerIn: parent
-                width: parent.width - 4 * Theme.margin
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                text: qsTr("Thermostat controls are not available in this version.")
-                textFormat: Text.PlainText
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontBody
-                color: Theme.textSecondary
-                Accessible.name: text
+            Loader {
+                id: thermostatFrame
+                objectName: "thermostatFrame"
+                anchors.fill: parent
+                source: "ThermostatView.qml"
+                onLoaded: item.frameActive = Qt.binding(() => logic.active)
+            }
+
+            Item {
+                id: hwConfirmationPanel
+                objectName: "hwConfirmationPanel"
+                width: parent.width
+                height: 64
+                y: -200
+                visible: y > -height
+                states: State {
+                    name: "edit"
+                    when: logic.viewState === "edit"
+                    PropertyChanges { target: hwConfirmationPanel; y: 0 }
+                }
+                transitions: [
+                    Transition {
+                        to: "edit"
+                        NumberAnimation { property: "y"; duration: 300; easing.type: Easing.OutCubic }
+                    },
+                    Transition {
+                        to: ""
+                        NumberAnimation { property: "y"; duration: 250; easing.type: Easing.InCubic }
+                    }
+                ]
+
+                SoftShadow {
+                    anchors.fill: panelBox
+                    offsetY: 2
+                    spread: 4
+                    strength: 0.5
+                }
+                Rectangle {
+                    id: panelBox
+                    anchors.fill: parent
+                    color: Theme.surface
+                }
+                Row {
+                    anchors.centerIn: parent
+                    spacing: Theme.margin
+                    ButtonHWCancelSkin {
+                        objectName: "editCancel"
+                        width: 140
+                        onClicked: logic.editCancel_clickHandler()
+                    }
+                    ButtonHWSendSkin {
+                        objectName: "editAccept"
+                        width: 140
+                        onClicked: logic.editAccept_clickHandler()
+                    }
+                }
             }
         }
     }
