@@ -164,9 +164,15 @@ private slots:
         QMetaObject::invokeMethod(locations, "actionAccepted");
         QTRY_VERIFY(!locations->property("actionAlertOpen").toBool());
 
-        // With every dialog gone, Back goes back to the sign-in screen.
+        // With every dialog gone, Back goes back to the sign-in screen on a
+        // phone; on a tablet the locations screen stays (sign-out leaves it).
         back();
-        QTRY_VERIFY(isScreen(current(), QStringLiteral("LoginView")));
+        if (tablet) {
+            QTest::qWait(100);
+            QVERIFY(isScreen(current(), QStringLiteral("LocationsView")));
+        } else {
+            QTRY_VERIFY(isScreen(current(), QStringLiteral("LoginView")));
+        }
     }
 };
 
