@@ -10,7 +10,9 @@
 // are the main thread's CPU time, so a busy machine does not inflate them.
 // Counters: parse_ms (the parse alone, measured beside), store_ms (the
 // controller keeping the list), screens_ms (showing the screen, or the
-// screen's listeners of the controller's events, plus the posted work).
+// screen's listeners of the controller's events, plus the posted work;
+// posted_ms is that last part of a sign-in: the first frame and what the
+// screen left for later).
 //
 // Run: QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software bench_screens
 //      --benchmark_repetitions=5 (min, median and max over the repetitions)
@@ -208,6 +210,7 @@ void signIn(benchmark::State &state, const char *family, QSize size)
         return;
     }
     Split split;
+    double posted = 0;
     for (auto _ : state) {
         state.PauseTiming();
         screen.clear();
@@ -222,14 +225,17 @@ void signIn(benchmark::State &state, const char *family, QSize size)
         Login::injectAnswerForTest(QStringLiteral("login"), body);
         const qint64 stored = t.nsecsElapsed();
         screen.show();
+        const qint64 shown = t.nsecsElapsed();
         settle();
         const qint64 total = t.nsecsElapsed();
+        posted += (total - shown) / 1e6;
 
         state.PauseTiming();
         split.add(total / 1e6, parseMs(body), (total - stored) / 1e6);
         state.ResumeTiming();
     }
     split.report(state);
+    state.counters["posted_ms"] = posted / std::max<double>(1, double(state.iterations()));
     screen.clear();
     settle();
 }

@@ -1,5 +1,7 @@
 #include "views/logic/LocationsModels.h"
 
+#include "services/AnswerWorker.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -42,16 +44,26 @@ namespace {
 // What a page reads of its location. The thermostats stay out, so a refresh
 // that only moves their readings leaves the pages alone, and a page is not
 // handed a copy of every thermostat it never shows.
-QJsonValue pageRecord(const QJsonValue &location)
+constexpr QLatin1String PageKeys[] = {QLatin1String("name"), QLatin1String("owner"), QLatin1String("local"),
+                                      QLatin1String("weather")};
+
+QJsonObject pageRecord(const QJsonObject &location)
 {
-    const QJsonObject full = location.toObject();
     QJsonObject page;
-    for (const char *key : {"name", "owner", "local", "weather"}) {
-        const auto it = full.constFind(QLatin1String(key));
-        if (it != full.constEnd())
+    for (const QLatin1String key : PageKeys) {
+        const auto it = location.constFind(key);
+        if (it != location.constEnd())
             page.insert(it.key(), it.value());
     }
     return page;
+}
+
+bool samePage(const QJsonObject &a, const QJsonObject &b)
+{
+    for (const QLatin1String key : PageKeys)
+        if (a.value(key) != b.value(key))
+            return false;
+    return true;
 }
 } // namespace
 
@@ -69,7 +81,7 @@ QVariant LocationPagesModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_records.size() || role != RecordRole)
         return {};
-    return QVariant::fromValue(m_records.at(index.row()).toObject());
+    return QVariant::fromValue(pageRecord(m_records.at(index.row())));
 }
 
 QHash<int, QByteArray> LocationPagesModel::roleNames() const
@@ -79,33 +91,51 @@ QHash<int, QByteArray> LocationPagesModel::roleNames() const
 
 QJsonObject LocationPagesModel::record(int row) const
 {
-    return row >= 0 && row < m_records.size() ? m_records.at(row).toObject() : QJsonObject{};
+    return row >= 0 && row < m_records.size() ? pageRecord(m_records.at(row)) : QJsonObject{};
 }
 
+// The locations are kept whole (sharing the list's data, not copying it) and
+// a page's record is cut from its location only when a page asks: a large
+// account stores in a pass of comparisons, whatever number of pages exist.
+// The locations let go may be the last hold on the previous list, so they are
+// freed on the worker with it.
 void LocationPagesModel::setLocations(const QJsonArray &full)
 {
-    QJsonArray locations;
+    QList<QJsonObject> locations;
+    locations.reserve(full.size());
     for (const QJsonValue &location : full)
-        locations.append(pageRecord(location));
+        locations.append(location.toObject());
+    QJsonArray released;
+    auto replace = [&](int i) {
+        released.append(m_records.at(i));
+        m_records[i] = locations.at(i);
+    };
     const int oldCount = int(m_records.size());
     const int newCount = int(locations.size());
     mergeRows(
-        this, oldCount, newCount, [&](int i) { return m_records.at(i) == locations.at(i); },
-        [&](int i) { m_records[i] = locations.at(i); }, &m_built, &m_updated,
+        this, oldCount, newCount,
+        [&](int i) {
+            if (!samePage(m_records.at(i), locations.at(i)))
+                return false;
+            replace(i); // unchanged for its page, but the old list must not be held
+            return true;
+        },
+        replace, &m_built, &m_updated,
         [&](int from, int to) {
             beginInsertRows({}, from, to - 1);
-            for (int i = from; i < to; ++i)
-                m_records.append(locations.at(i));
+            m_records.append(locations.mid(from, to - from));
             endInsertRows();
         },
         [&](int from, int to) {
             beginRemoveRows({}, from, to - 1);
-            while (m_records.size() > from)
-                m_records.removeLast();
+            for (int i = from; i < m_records.size(); ++i)
+                released.append(m_records.at(i));
+            m_records.resize(from);
             endRemoveRows();
         });
     if (oldCount != newCount)
         emit countChanged();
+    AnswerWorker::discard(QJsonValue(std::move(released)));
 }
 
 // ---- EquipmentListModel

@@ -39,7 +39,7 @@ signals:
     void countChanged();
 
 private:
-    QJsonArray m_records;
+    QList<QJsonObject> m_records; // whole locations; see setLocations
     int m_built = 0;
     int m_updated = 0;
 };
