@@ -246,6 +246,44 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(isScreen(app->current(), QStringLiteral("LoginView")), 5000);
     }
 
+    // Without a keychain a remembered sign-in says once that the password was
+    // not saved, and the locations screen follows the message, on both families.
+    void passwordNotSaved_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << "Phone" << "phone" << QSize(320, 480);
+        QTest::newRow("tablet") << "Tablet" << "tablet" << QSize(1024, 768);
+    }
+    void passwordNotSaved()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, profile);
+        QFETCH(QSize, size);
+        useProfile(profile);
+        static_cast<MemoryCredentialStore &>(CredentialStore::instance()).setFailing(true);
+        auto app = start(family, size);
+        QVERIFY(app);
+        QObject *login = app->logicOf(QStringLiteral("LoginView"));
+        QVERIFY(login);
+        QTRY_VERIFY(app->idle());
+        login->setProperty("username", DemoEmail);
+        login->setProperty("password", DemoPassword);
+        login->setProperty("remember", true);
+        QMetaObject::invokeMethod(login, "loginButton_clickHandler");
+        QTRY_VERIFY_WITH_TIMEOUT(login->property("alertOpen").toBool(), 5000);
+        QCOMPARE(login->property("alertText").toString(), LoginViewLogic::passwordNotSavedText());
+        QVERIFY(!login->property("loading").toBool());
+        QVERIFY(isScreen(app->current(), QStringLiteral("LoginView")));
+        render(*app, profile + QStringLiteral("-password-not-saved"));
+
+        QMetaObject::invokeMethod(login, "onAlertAccept");
+        QTRY_VERIFY_WITH_TIMEOUT(isScreen(app->current(), QStringLiteral("LocationsView")), 10000);
+        QCOMPARE(LocalStore::value(QStringLiteral("username")).toString(), DemoEmail);
+        QCOMPARE(LocalStore::value(QStringLiteral("remember")).toBool(), false);
+    }
+
     // Taps and keys through the real controls: the panel picks an input by
     // where it is tapped, Enter moves on and never signs in, the remember
     // panel toggles the box once, and a link acts on the press itself.
