@@ -145,8 +145,9 @@ Item {
 
     component ChoiceContent: Column {
         property alias description: descriptionLabel.text
+        property alias descriptionName: descriptionLabel.objectName
         property alias choices: bar.choices
-        property alias bar: bar
+        property alias barName: bar.objectName
         width: 290
         spacing: 16
         Text {
@@ -175,27 +176,25 @@ Item {
         objectName: "vacationAlertContent"
         description: logic.vacationDescription
         choices: logic.vacationChoices
-        Component.onCompleted: {
-            children[0].objectName = "vacationDescriptionLabel"
-            bar.objectName = "vacationButtonBar"
-        }
+        descriptionName: "vacationDescriptionLabel"
+        barName: "vacationButtonBar"
     }
     readonly property Item scheduleAlertContent: ChoiceContent {
         objectName: "scheduleAlertContent"
         description: qsTr("Select ON to follow the thermostat's programmed schedule. Select OFF to hold the present set points.")
         choices: [qsTr("On"), qsTr("Off")]
-        Component.onCompleted: bar.objectName = "scheduleButtonBar"
+        barName: "scheduleButtonBar"
     }
     readonly property Item fanAlertContent: ChoiceContent {
         objectName: "fanAlertContent"
         description: qsTr("Select ON to run the fan all the time. Select AUTO to run it only while heating or cooling.")
         choices: [qsTr("On"), qsTr("Auto")]
-        Component.onCompleted: bar.objectName = "fanButtonBar"
+        barName: "fanButtonBar"
     }
     readonly property Item auxAlertContent: ChoiceContent {
         objectName: "auxAlertContent"
         description: qsTr("Auxiliary heat is set at the thermostat; its setting is shown here.")
         choices: [qsTr("On"), qsTr("Off")]
-        Component.onCompleted: bar.objectName = "auxButtonBar"
+        barName: "auxButtonBar"
     }
 }
