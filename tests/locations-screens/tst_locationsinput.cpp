@@ -4,6 +4,7 @@
 
 #include "LocationsScreenFixture.h"
 
+#include "components/SoftKeyboard.h"
 #include "controllers/Locations.h"
 
 #include <QPointingDevice>
@@ -48,6 +49,7 @@ private slots:
     {
         // No call left in flight for the process's exit.
         TestSupport::resetAll();
+        SoftKeyboard::resetForTest();
         m_clock.reset();
     }
 
@@ -267,6 +269,46 @@ private slots:
             else
                 logic->leftNavClicked();
         }
+    }
+
+    // One keyboard, one lift: on the phone a keyboard covering the lower
+    // 216 units of the window leaves the search results and the feedback
+    // form ending exactly at its top edge (320 dpi, so 432 device pixels).
+    void keyboardInset()
+    {
+        auto s = start(QStringLiteral("phone"), QSize(320, 480));
+        QVERIFY(s);
+        QVERIFY(signIn(this));
+        QVERIFY(open(*s, QStringLiteral("Phone")));
+        const QRectF keyboard(0, 264, 320, 216);
+        QCOMPARE(SoftKeyboard::instance()->heightDevicePixels(), 0);
+
+        LocationsViewLogic *logic = s->logic();
+        logic->searchButtonClicked();
+        m_clock->advance(100);
+        QTRY_VERIFY(s->item(QStringLiteral("searchInput"))->hasActiveFocus());
+        SoftKeyboard::simulate(true, keyboard);
+        QCOMPARE(SoftKeyboard::instance()->heightDevicePixels(), 432);
+        m_clock->advance(100);
+        QTRY_COMPARE(s->sceneRect(s->item(QStringLiteral("searchGroup"))).bottom(), keyboard.top());
+        SoftKeyboard::simulate(false, QRectF());
+        QTRY_COMPARE(s->sceneRect(s->item(QStringLiteral("searchGroup"))).bottom(), 480.0);
+        logic->searchCancelClicked();
+
+        QVERIFY(QMetaObject::invokeMethod(s->window, "pushScreen",
+                                          Q_ARG(QVariant, QStringLiteral("qrc:/Norlet/Phone/FeedbackView.qml"))));
+        QTRY_VERIFY(s->current()->objectName() == QLatin1String("FeedbackView") && s->idle());
+        QQuickItem *comments = Screen::findItem(s->current(), QStringLiteral("commentsField"));
+        QVERIFY(comments);
+        s->click(comments);
+        QTRY_VERIFY(comments->hasActiveFocus());
+        SoftKeyboard::simulate(true, keyboard);
+        m_clock->advance(0);
+        QQuickItem *scroller = Screen::findItem(s->current(), QStringLiteral("scroller"));
+        QTRY_COMPARE(s->sceneRect(scroller).bottom(), keyboard.top());
+        SoftKeyboard::simulate(false, QRectF());
+        m_clock->advance(0);
+        QTRY_COMPARE(s->sceneRect(scroller).bottom(), 480.0);
     }
 };
 

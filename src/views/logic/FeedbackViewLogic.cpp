@@ -1,13 +1,11 @@
 #include "views/logic/FeedbackViewLogic.h"
 
+#include "components/SoftKeyboard.h"
 #include "controllers/Login.h"
 #include "utils/Clock.h"
 #include "utils/EventChannel.h"
 #include "utils/Platform.h"
 
-#include <QGuiApplication>
-#include <QInputMethod>
-#include <QWindow>
 
 FeedbackViewLogic::FeedbackViewLogic(QObject *parent)
     : ScreenLogic(parent)
@@ -19,15 +17,10 @@ FeedbackViewLogic::FeedbackViewLogic(QObject *parent)
             onFeedbackFault();
     });
 
-    if (auto *im = QGuiApplication::inputMethod()) {
-        auto report = [this, im] {
-            const QWindow *w = QGuiApplication::focusWindow();
-            const double ratio = w ? w->devicePixelRatio() : 1.0;
-            softKeyboardChanged(im->isVisible(), im->keyboardRectangle().height() * ratio);
-        };
-        connect(im, &QInputMethod::visibleChanged, this, report);
-        connect(im, &QInputMethod::keyboardRectangleChanged, this, report);
-    }
+    SoftKeyboard *keyboard = SoftKeyboard::instance();
+    connect(keyboard, &SoftKeyboard::changed, this, [this, keyboard] {
+        softKeyboardChanged(keyboard->isVisible(), keyboard->heightDevicePixels());
+    });
 }
 
 QString FeedbackViewLogic::faultText()

@@ -2,6 +2,7 @@
 
 #include "controllers/Locations.h"
 #include "components/BackKey.h"
+#include "components/SoftKeyboard.h"
 #include "controllers/Login.h"
 #include "utils/AppLifecycle.h"
 #include "utils/Clock.h"
@@ -31,9 +32,7 @@ LocationsViewLogic::LocationsViewLogic(QObject *parent)
     , m_loop(new RefreshLoop(this))
     , m_changeTimeout(new Timer(ChangeConfirmDelayMs, true, this))
     , m_stopCheck(new Timer(0, true, this))
-    , m_keyboardHeight([] {
-        return qGuiApp ? QGuiApplication::inputMethod()->keyboardRectangle().height() : 0.0;
-    })
+    , m_keyboardHeight([] { return double(SoftKeyboard::instance()->heightUnits()); })
     , m_title(MyLocations)
     , m_titleShown(MyLocations)
 {

@@ -366,11 +366,11 @@ Item {
         }
     }
     Connections {
-        target: Qt.inputMethod
-        function onVisibleChanged() {
+        target: SoftKeyboard
+        function onChanged() {
             if (!searchInput.activeFocus)
                 return
-            if (Qt.inputMethod.visible)
+            if (SoftKeyboard.visible)
                 logic.keyboardShown()
             else
                 logic.keyboardHidden()
