@@ -417,6 +417,8 @@ private slots:
 
         QTest::newRow("account: known device") << "account" << Fields{{"deviceMac", "00:1A:2B:3C:4D:5E"}, {"email", "ada@norlet.example"}} << true << "TS-4D5E";
         QTest::newRow("account: device in lower case") << "account" << Fields{{"deviceMac", "00:1a:2b:3c:4d:5e"}, {"email", "ada@norlet.example"}} << true << "TS-4D5E";
+        QTest::newRow("account: known device, eight pairs") << "account" << Fields{{"deviceMac", "00:1a:2b:ff:fe:3c:4d:5e"}, {"email", "ada@norlet.example"}} << true << "TS-4D5E";
+        QTest::newRow("account: unknown device, eight pairs") << "account" << Fields{{"deviceMac", "00:1A:2B:FF:FE:3C:4D:5F"}, {"email", "ada@norlet.example"}} << false << "";
         QTest::newRow("account: unknown device") << "account" << Fields{{"deviceMac", "00:00:00:00:00:01"}, {"email", "ada@norlet.example"}} << false << "";
         QTest::newRow("account: no device") << "account" << Fields{{"email", "ada@norlet.example"}} << false << "";
         QTest::newRow("account: demo e-mail") << "account" << Fields{{"deviceMac", "00:1A:2B:3C:4D:5E"}, {"email", "DEMO.OWNER@norlet.example"}} << false << "";

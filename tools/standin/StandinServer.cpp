@@ -19,6 +19,7 @@
 const QString StandinServer::defaultDemoEmail = QStringLiteral("Demo.Owner@Norlet.example");
 const QString StandinServer::defaultDemoPassword = QStringLiteral("warm-house-42");
 const QString StandinServer::knownDeviceMac = QStringLiteral("00:1A:2B:3C:4D:5E");
+const QString StandinServer::knownDeviceId64 = QStringLiteral("00:1A:2B:FF:FE:3C:4D:5E");
 const QString StandinServer::verificationCode = QStringLiteral("424242");
 const QStringList StandinServer::operations = {
     QStringLiteral("login"), QStringLiteral("refresh"), QStringLiteral("change"),
@@ -62,6 +63,17 @@ const QHash<QString, QStringList> &allowedFields()
         {QStringLiteral("_control/reset"), {}},
     };
     return table;
+}
+
+// A device identifier as the service keys its devices: upper case, and the
+// 64-bit form of a 48-bit address (FF:FE in its middle) read as that address,
+// since the app's form asks for eight pairs.
+QString deviceKey(const QString &mac)
+{
+    QString key = mac.trimmed().toUpper();
+    if (key.length() == 23 && key.mid(8, 6) == QLatin1String(":FF:FE"))
+        key.remove(8, 6);
+    return key;
 }
 
 int hexDigit(char c)
@@ -849,7 +861,7 @@ StandinServer::Reply StandinServer::sensors(const Thermostat &t) const
 
 StandinServer::Reply StandinServer::account(const Fields &f)
 {
-    const QString mac = fieldValue(f, "deviceMac").trimmed().toUpper();
+    const QString mac = deviceKey(fieldValue(f, "deviceMac"));
     const QString email = fieldValue(f, "email").trimmed();
     if (mac.isEmpty())
         return refused(QStringLiteral("Please enter the device ID of your thermostat."));
@@ -887,7 +899,7 @@ StandinServer::Reply StandinServer::verify(const QString &op, const Fields &f)
         return refused(QStringLiteral("This e-mail address is already registered."));
     QString mac;
     if (withDevice) {
-        mac = fieldValue(f, "deviceMac").trimmed().toUpper();
+        mac = deviceKey(fieldValue(f, "deviceMac"));
         const QString expectedId = QStringLiteral("TS-") + QString(knownDeviceMac).remove(u':').right(4);
         if (mac != knownDeviceMac || fieldValue(f, "deviceID").trimmed() != expectedId)
             return refused(QStringLiteral("The device ID does not match this device."));

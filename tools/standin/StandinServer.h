@@ -66,6 +66,8 @@ public:
     static const QString defaultDemoEmail;
     static const QString defaultDemoPassword;
     static const QString knownDeviceMac;
+    /// The same device in the eight-pair form the app's form takes.
+    static const QString knownDeviceId64;
     static const QString verificationCode;
     /// The operations of the mobile endpoint, in wire-table order.
     static const QStringList operations;
