@@ -1,0 +1,142 @@
+import QtQuick
+import QtQuick.Controls
+import Norlet.Controls
+
+// One row of the account screens: its caption, the field mask that stands in
+// the input's place, and the input itself while it is being edited. The rules
+// (what the mask shows, which input comes next) live in the screen's logic.
+Item {
+    id: row
+
+    property QtObject logic
+    property string name
+    property string caption
+    property int inputMethodHints: Qt.ImhNone
+    // The logic rewrites what is typed (identifier, code): the caret follows
+    // the text's end while it grows and stays where it was on a deletion.
+    property bool formatted: false
+    property bool divider: true
+    property int captionWidth: width < 280 ? 100 : 112
+
+    readonly property QtObject field: logic ? logic.field(name) : null
+    readonly property bool editing: field !== null && field.inputShown
+    readonly property alias input: input
+
+    width: parent ? parent.width : 0
+    height: 46
+
+    Rectangle {
+        visible: row.divider
+        x: 14
+        width: parent.width - 14
+        height: 1
+        color: Theme.divider
+    }
+
+    Text {
+        id: captionLabel
+        anchors.left: parent.left
+        anchors.leftMargin: 14
+        anchors.verticalCenter: parent.verticalCenter
+        width: row.captionWidth - 14
+        text: row.caption
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody - 1
+        font.bold: true
+        color: Theme.textPrimary
+        elide: Text.ElideRight
+        textFormat: Text.PlainText
+        Accessible.name: text
+    }
+
+    Text {
+        id: mask
+        objectName: row.name + "Mask"
+        anchors.left: parent.left
+        anchors.leftMargin: row.captionWidth
+        anchors.right: decorator.visible ? decorator.left : parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        visible: !row.editing
+        text: row.field ? row.field.mask : ""
+        readonly property bool prompting: row.field !== null && row.field.text === "" && text === row.field.prompt
+        color: prompting ? Theme.textDisabled : Theme.textPrimary
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody
+        elide: Text.ElideRight
+        textFormat: Text.PlainText
+        Accessible.role: Accessible.Button
+        Accessible.name: row.caption
+        Accessible.description: prompting ? "" : text
+        Accessible.onPressAction: row.logic.input_fieldMaskClickHandler(row.name)
+    }
+
+    Image {
+        id: decorator
+        objectName: row.name + "Decorator"
+        anchors.right: parent.right
+        anchors.rightMargin: 14
+        anchors.verticalCenter: parent.verticalCenter
+        visible: row.field !== null && row.field.decorated && !row.editing
+        source: "qrc:/com/norlet/images/decorator.svg"
+        sourceSize: Qt.size(10, 16)
+    }
+
+    MouseArea {
+        objectName: row.name + "MaskArea"
+        anchors.fill: parent
+        enabled: !row.editing
+        onClicked: row.logic.input_fieldMaskClickHandler(row.name)
+    }
+
+    TextField {
+        id: input
+        objectName: row.name
+        anchors.left: parent.left
+        anchors.leftMargin: row.captionWidth
+        anchors.right: parent.right
+        anchors.rightMargin: 6
+        anchors.verticalCenter: parent.verticalCenter
+        visible: row.editing
+        text: row.field ? row.field.text : ""
+        echoMode: row.field && row.field.password ? TextInput.Password : TextInput.Normal
+        placeholderText: row.field ? row.field.prompt : ""
+        placeholderTextColor: Theme.textDisabled
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody
+        color: Theme.textPrimary
+        inputMethodHints: row.inputMethodHints
+                          | (row.field && row.field.password ? Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText : 0)
+        background: null
+        leftPadding: 0
+        rightPadding: 8
+        Accessible.name: row.caption
+
+        onTextEdited: {
+            const before = cursorPosition
+            const deleted = row.field !== null && text.length < row.field.text.length
+            row.logic.setInputText(row.name, text)
+            if (row.formatted)
+                cursorPosition = deleted ? Math.min(before, length) : length
+        }
+        Keys.onReturnPressed: event => { row.logic.input_enterKeyHandler(row.name); event.accepted = true }
+        Keys.onEnterPressed: event => { row.logic.input_enterKeyHandler(row.name); event.accepted = true }
+        onActiveFocusChanged: {
+            if (activeFocus) {
+                deselect()
+                cursorPosition = length
+                row.logic.input_focusInHandler(row.name)
+            } else {
+                row.logic.input_focusOutHandler(row.name)
+            }
+        }
+    }
+
+    Connections {
+        target: row.logic
+        function onFocusRequested(target) {
+            if (target === row.name)
+                input.forceActiveFocus()
+        }
+    }
+}

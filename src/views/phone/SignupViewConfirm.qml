@@ -1,0 +1,258 @@
+import QtQuick
+import QtQuick.Controls
+import Norlet.Controls
+
+// The verification screen, pushed by the account form with its record. The
+// rules live in SignupViewConfirmLogic; this lays the screen out and returns
+// to the sign-in screen when asked.
+Item {
+    id: view
+    objectName: "SignupViewConfirm"
+
+    property var record: ({})
+    readonly property alias logic: logic
+
+    SignupViewConfirmLogic {
+        id: logic
+        record: view.record
+        screenActive: view.StackView.status === StackView.Active
+        onReturnToFirst: {
+            const nav = view.StackView.view
+            if (!nav)
+                return
+            const back = function () {
+                if (nav.busy)
+                    return
+                nav.busyChanged.disconnect(back)
+                if (nav.depth > 1)
+                    nav.pop(nav.get(0))
+            }
+            nav.busyChanged.connect(back)
+            back()
+        }
+        onFocusRequested: target => {
+            if (target === "") {
+                focusSink.forceActiveFocus()
+                Qt.inputMethod.hide()
+            }
+        }
+        onKeyboardOffsetChanged: Qt.callLater(view.scrollToFocused)
+        onLoadingChanged: {
+            if (logic.loading) {
+                loadingHUD.message = logic.loadingMessage
+                loadingHUD.open()
+            } else {
+                loadingHUD.close()
+            }
+        }
+        onAlertChanged: {
+            if (logic.alertOpen) {
+                alert.open()
+                alert.title = logic.alertTitle
+                alert.text = logic.alertText
+            } else {
+                alert.close()
+            }
+        }
+    }
+
+    function scrollToFocused() {
+        if (!pinRow.input.activeFocus)
+            return
+        const top = content.mapFromItem(pinRow, 0, 0).y
+        const bottom = top + pinRow.height + 12
+        if (bottom > scroller.contentY + scroller.height)
+            scroller.contentY = Math.max(0, bottom - scroller.height)
+    }
+
+    Item {
+        id: focusSink
+        focus: true
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "scroller"
+        anchors.top: actionBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: logic.keyboardOffset
+        contentWidth: width
+        contentHeight: content.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: content
+            x: (scroller.width - width) / 2
+            width: Math.min(scroller.width - 2 * Theme.margin, 560)
+            topPadding: Theme.margin + 4
+            bottomPadding: Theme.margin
+            spacing: 12
+
+            Text {
+                id: introLabel
+                width: parent.width
+                leftPadding: 4
+                rightPadding: 4
+                text: logic.email.length > 0
+                      ? qsTr("We have sent a verification code to %1. Enter it below to create your account.").arg(logic.email)
+                      : qsTr("Enter the verification code we have sent you to create your account.")
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontBody
+                color: Theme.textSecondary
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                Accessible.name: text
+            }
+
+            Rectangle {
+                id: devicePanel
+                objectName: "devicePanel"
+                visible: logic.showDeviceIDField
+                width: parent.width
+                height: idRow.height
+                radius: Theme.radius
+                color: Theme.surface
+                border.color: Theme.divider
+
+                Item {
+                    id: idRow
+                    width: parent.width
+                    height: 46
+                    Text {
+                        id: idCaption
+                        anchors.left: parent.left
+                        anchors.leftMargin: 14
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 98
+                        text: qsTr("Device ID")
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontBody - 1
+                        font.bold: true
+                        color: Theme.textPrimary
+                        textFormat: Text.PlainText
+                        Accessible.name: text
+                    }
+                    Text {
+                        id: idLabel
+                        objectName: "idLabel"
+                        anchors.left: idCaption.right
+                        anchors.right: parent.right
+                        anchors.rightMargin: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: logic.deviceMac
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontBody
+                        color: Theme.textPrimary
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                        Accessible.name: qsTr("Device ID %1").arg(text)
+                    }
+                }
+            }
+
+            Rectangle {
+                id: pinPanel
+                width: parent.width
+                height: pinRow.height
+                radius: Theme.radius
+                color: Theme.surface
+                border.color: Theme.divider
+
+                SignupFieldRow {
+                    id: pinRow
+                    logic: logic
+                    name: "pinField"
+                    caption: qsTr("Code")
+                    divider: false
+                    formatted: true
+                    inputMethodHints: Qt.ImhDigitsOnly
+                }
+            }
+
+            Item { width: 1; height: 4 }
+
+            ButtonAccountSendSkin2 {
+                id: verifyButton
+                objectName: "verifyButton"
+                width: parent.width
+                height: Theme.buttonHeight
+                caption: qsTr("Verify")
+                onClicked: logic.createVerify_clickHandler()
+            }
+
+            Item {
+                width: 1
+                height: logic.keyboardOffset
+            }
+        }
+    }
+
+    // The bar: title, and the close cross in its navigation area.
+    Rectangle {
+        id: actionBar
+        objectName: "actionBar"
+        width: parent.width
+        height: Theme.actionBarHeight
+        color: Theme.primary
+
+        Text {
+            anchors.centerIn: parent
+            text: qsTr("Verify")
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontTitle
+            font.bold: true
+            color: Theme.textOnPrimary
+            textFormat: Text.PlainText
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        AbstractButton {
+            id: closeButton
+            objectName: "closeButton"
+            width: Theme.actionBarHeight
+            height: Theme.actionBarHeight
+            Accessible.name: qsTr("Close")
+            onClicked: logic.close_clickHandler()
+            contentItem: Item {
+                Image {
+                    id: closeIcon
+                    anchors.centerIn: parent
+                    source: "qrc:/com/norlet/images/x.svg"
+                    sourceSize: Qt.size(22, 22)
+                    opacity: closeButton.pressed ? 0.6 : 1
+                }
+            }
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        z: 1000
+        propagateComposedEvents: true
+        onPressed: mouse => {
+            const input = pinRow.input
+            if (input.activeFocus && !input.contains(input.mapFromItem(view, mouse.x, mouse.y))) {
+                focusSink.forceActiveFocus()
+                Qt.inputMethod.hide()
+            }
+            mouse.accepted = false
+        }
+    }
+
+    Alert {
+        id: alert
+        buttons: [qsTr("OK")]
+        onAccept: logic.onAlertAccept()
+    }
+    AlertLoading {
+        id: loadingHUD
+    }
+}

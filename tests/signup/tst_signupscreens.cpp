@@ -1,0 +1,494 @@
+// Account creation through the real QML on the offscreen platform, against
+// the stand-in cloud: a new account in each edition, from the sign-in
+// screen's button to the success message, in both families. Every screen is
+// rendered to PNG (build folder, renders/) for a look.
+
+#include "StandinServer.h"
+#include "TestSupport.h"
+
+#include "controllers/Login.h"
+#include "utils/Config.h"
+#include "utils/Descriptor.h"
+#include "utils/DeviceProfile.h"
+#include "utils/Platform.h"
+#include "views/logic/OrientationLock.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QFontDatabase>
+#include <QQmlApplicationEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Norlet_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Norlet_PhonePlugin)
+Q_IMPORT_QML_PLUGIN(Norlet_TabletPlugin)
+
+namespace {
+const char *RootQml = R"(
+import QtQuick
+import QtQuick.Window
+import Norlet.Controls
+Window {
+    property url navigatorUrl
+    visible: true
+    color: Theme.background
+    Loader {
+        anchors.fill: parent
+        source: navigatorUrl
+        focus: true
+    }
+}
+)";
+
+const QString Password = QStringLiteral("Snow&Pine 7");
+
+struct App
+{
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow *window = nullptr;
+
+    QQuickItem *navigator() const { return window->findChild<QQuickItem *>(QStringLiteral("navigator")); }
+    QQuickItem *current() const { return navigator()->property("currentItem").value<QQuickItem *>(); }
+    bool idle() const { return !navigator()->property("busy").toBool(); }
+    int depth() const { return navigator()->property("depth").toInt(); }
+    bool showing(const QString &name) const
+    {
+        QQuickItem *c = current();
+        return c && c->objectName() == name && idle();
+    }
+};
+
+QQuickItem *inView(QQuickItem *view, const QString &name)
+{
+    return view ? view->findChild<QQuickItem *>(name) : nullptr;
+}
+
+QObject *logicOf(QQuickItem *view)
+{
+    return view ? view->property("logic").value<QObject *>() : nullptr;
+}
+
+QPoint centre(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+void typeText(QWindow *window, const QString &text)
+{
+    for (QChar c : text)
+        QTest::keyClick(window, char(c.toLatin1()));
+}
+
+// The visible controls of a screen that a reader cannot name.
+QStringList unnamedControls(QQuickItem *root)
+{
+    QStringList out;
+    const auto items = root->findChildren<QQuickItem *>();
+    for (QQuickItem *item : items) {
+        if (!item->isVisible() || item->width() <= 0)
+            continue;
+        const QString cls = QString::fromLatin1(item->metaObject()->className());
+        const bool control = cls.contains(QLatin1String("TextField")) || cls.contains(QLatin1String("Button"))
+                          || cls.contains(QLatin1String("CheckBox")) || cls.startsWith(QLatin1String("GradientButton"));
+        if (!control)
+            continue;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
+        if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
+            out << (item->objectName().isEmpty() ? cls : item->objectName());
+    }
+    return out;
+}
+
+// No text on display holds the password itself.
+bool passwordShown(QQuickItem *root)
+{
+    const auto items = root->findChildren<QQuickItem *>();
+    for (QQuickItem *item : items) {
+        const QString cls = QString::fromLatin1(item->metaObject()->className());
+        if (cls.contains(QLatin1String("TextField")) || cls.contains(QLatin1String("TextInput")))
+            continue; // the inputs hide it by their echo mode
+        if (item->property("text").toString().contains(Password))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+class TestSignupScreens : public QObject
+{
+    Q_OBJECT
+
+    StandinServer m_cloud;
+
+    std::unique_ptr<App> start(const QString &family, QSize size)
+    {
+        auto app = std::make_unique<App>();
+        app->engine = std::make_unique<QQmlApplicationEngine>();
+        app->engine->addImportPath(QStringLiteral("qrc:/"));
+        app->engine->setInitialProperties({{QStringLiteral("navigatorUrl"),
+                                            QStringLiteral("qrc:/Norlet/%1/Application.qml").arg(family)},
+                                           {QStringLiteral("width"), size.width()},
+                                           {QStringLiteral("height"), size.height()}});
+        app->engine->loadData(RootQml);
+        if (app->engine->rootObjects().isEmpty())
+            return nullptr;
+        app->window = qobject_cast<QQuickWindow *>(app->engine->rootObjects().first());
+        if (!app->window)
+            return nullptr;
+        QSignalSpy swapped(app->window, &QQuickWindow::frameSwapped);
+        if (!swapped.wait(5000))
+            return nullptr;
+        return app;
+    }
+
+    void render(App &app, const QString &name)
+    {
+        QTest::qWait(350);
+        QTRY_VERIFY(app.idle());
+        app.window->requestUpdate();
+        QSignalSpy swapped(app.window, &QQuickWindow::frameSwapped);
+        swapped.wait(1000);
+        const QImage image = app.window->grabWindow();
+        QVERIFY(!image.isNull());
+        QDir().mkpath(QStringLiteral(NORLET_RENDER_DIR));
+        QVERIFY(image.save(QStringLiteral(NORLET_RENDER_DIR "/%1.png").arg(name)));
+    }
+
+    void useProfile(const QString &name)
+    {
+        DeviceFacts facts;
+        QVERIFY(DeviceProfile::parse(name, &facts));
+        DeviceProfile::setCurrent(facts);
+        Platform::resetForTest();
+    }
+
+    void click(App &app, QQuickItem *item)
+    {
+        QVERIFY(item);
+        QTest::mouseClick(app.window, Qt::LeftButton, {}, centre(item));
+    }
+
+    // Taps a row's mask, so its input shows and takes focus.
+    void openInput(App &app, QQuickItem *view, const QString &name)
+    {
+        QQuickItem *mask = inView(view, name + QStringLiteral("MaskArea"));
+        QVERIFY2(mask, qPrintable(name));
+        // Bring the row into view first; the form scrolls.
+        auto *scroller = inView(view, QStringLiteral("scroller"));
+        const QPointF inScroller = scroller->mapFromItem(mask, QPointF(0, 0));
+        if (inScroller.y() < 0 || inScroller.y() + mask->height() > scroller->height()) {
+            const qreal y = scroller->property("contentY").toReal() + inScroller.y() - 20;
+            scroller->setProperty("contentY", qMax<qreal>(0, y));
+        }
+        click(app, mask);
+        QTRY_VERIFY2(inView(view, name)->hasActiveFocus(), qPrintable(name));
+    }
+
+    // From the sign-in screen's button to a loaded form.
+    QQuickItem *openForm(App &app)
+    {
+        QQuickItem *login = app.current();
+        if (!login || login->objectName() != QLatin1String("LoginView"))
+            return nullptr;
+        QQuickItem *button = inView(login, QStringLiteral("signupButton"));
+        if (!button)
+            return nullptr;
+        QTest::mouseClick(app.window, Qt::LeftButton, {}, centre(button));
+        if (!QTest::qWaitFor([&] { return app.showing(QStringLiteral("SignupView")); }, 5000))
+            return nullptr;
+        QQuickItem *form = app.current();
+        if (!QTest::qWaitFor([&] { return logicOf(form)->property("initialized").toBool(); }, 5000))
+            return nullptr;
+        return form;
+    }
+
+    // Picks row `row` of the selection list the mask `mask` opens.
+    void pick(App &app, QQuickItem *form, const QString &mask, const QString &title, int row, const QString &render = {})
+    {
+        openSelection(app, form, mask);
+        QQuickItem *select = app.current();
+        QCOMPARE(logicOf(select)->property("title").toString(), title);
+        if (!render.isEmpty())
+            this->render(app, render);
+        auto *list = inView(select, QStringLiteral("selectList"));
+        QVERIFY(list);
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 1 /* Center */));
+        QQuickItem *rowItem = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, rowItem), Q_ARG(int, row));
+        QTRY_VERIFY(rowItem);
+        click(app, rowItem);
+        QTRY_VERIFY(app.showing(QStringLiteral("SignupView")));
+    }
+
+    void openSelection(App &app, QQuickItem *form, const QString &mask)
+    {
+        auto *area = inView(form, mask + QStringLiteral("MaskArea"));
+        QVERIFY(area);
+        auto *scroller = inView(form, QStringLiteral("scroller"));
+        const QPointF p = scroller->mapFromItem(area, QPointF(0, 0));
+        if (p.y() < 0 || p.y() + area->height() > scroller->height())
+            scroller->setProperty("contentY", qMax<qreal>(0, scroller->property("contentY").toReal() + p.y() - 20));
+        click(app, area);
+        QTRY_VERIFY(app.showing(QStringLiteral("SignupViewSelect")));
+    }
+
+    QList<ReceivedRequest> requestsOf(const QString &op) const
+    {
+        QList<ReceivedRequest> out;
+        for (const auto &r : m_cloud.requests())
+            if (r.op == op)
+                out << r;
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        for (const char *font : {":/com/norlet/fonts/texgyreheros-regular.otf", ":/com/norlet/fonts/texgyreheros-bold.otf"})
+            QVERIFY(QFontDatabase::addApplicationFont(QString::fromLatin1(font)) >= 0);
+        QVERIFY(m_cloud.listen(QHostAddress::LocalHost, 0));
+    }
+
+    void cleanupTestCase()
+    {
+        TestSupport::resetAll();
+    }
+
+    void init()
+    {
+        TestSupport::resetAll();
+        OrientationLock::resetForTest();
+        const QString host = QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port());
+        QCOMPARE(Config::setMobileEndpoint(host), QString());
+        QCOMPARE(Config::setWebEndpoint(host), QString());
+        m_cloud.reset();
+        m_cloud.clearRequests();
+    }
+
+    // Standard edition on a phone: the device identifier typed key by key,
+    // Enter through the form, a state and a time zone picked from their
+    // lists, the look-up, the code and the success message.
+    void standardEditionOnPhone()
+    {
+        useProfile(QStringLiteral("phone"));
+        auto app = start(QStringLiteral("Phone"), QSize(320, 480));
+        QVERIFY(app);
+        QTRY_VERIFY(app->showing(QStringLiteral("LoginView")));
+        QQuickItem *form = openForm(*app);
+        QVERIFY(form);
+        QObject *logic = logicOf(form);
+        QVERIFY(inView(form, QStringLiteral("deviceChoicePanel"))->isVisible());
+        QVERIFY(!inView(form, QStringLiteral("phoneField"))->parentItem()->isVisible());
+        QCOMPARE(inView(form, QStringLiteral("timezoneFieldMask"))->property("text").toString(),
+                 QStringLiteral("Central Standard Time (CST)"));
+        QCOMPARE(unnamedControls(form), QStringList());
+        render(*app, QStringLiteral("phone-signup"));
+
+        // Sixteen keystrokes without colons, a seventeenth dropped.
+        openInput(*app, form, QStringLiteral("idField"));
+        typeText(app->window, QStringLiteral("001a2bfffe3c4d5e9"));
+        auto *id = inView(form, QStringLiteral("idField"));
+        QCOMPARE(id->property("text").toString(), QStringLiteral("00:1a:2b:ff:fe:3c:4d:5e"));
+        QCOMPARE(id->property("cursorPosition").toInt(), 23);
+
+        // Enter moves on through the personal rows.
+        const QList<QPair<QString, QString>> typed = {{"idField", ""},
+                                                      {"firstnameField", "Ada"},
+                                                      {"lastnameField", "Lind"},
+                                                      {"usernameField", "ada@norlet.example"},
+                                                      {"passwordField", Password},
+                                                      {"passwordField2", Password}};
+        for (int i = 0; i < typed.size(); ++i) {
+            QTRY_VERIFY2(inView(form, typed[i].first)->hasActiveFocus(), qPrintable(typed[i].first));
+            typeText(app->window, typed[i].second);
+            QTest::keyClick(app->window, Qt::Key_Return);
+        }
+        // Country is a selection: the retyped password hands on to the address.
+        QTRY_VERIFY(inView(form, QStringLiteral("addressField"))->hasActiveFocus());
+        QCOMPARE(inView(form, QStringLiteral("passwordFieldMask"))->property("text").toString(), QString(Password.size(), u'*'));
+        QCOMPARE(inView(form, QStringLiteral("idFieldMask"))->property("text").toString(), QStringLiteral("00:1a:2b:ff:fe:3c:4d:5e"));
+        QVERIFY(!passwordShown(form));
+        typeText(app->window, QStringLiteral("1 Lake Ave"));
+        QTest::keyClick(app->window, Qt::Key_Return);
+        QTRY_VERIFY(inView(form, QStringLiteral("cityField"))->hasActiveFocus());
+        typeText(app->window, QStringLiteral("Duluth"));
+        QTest::keyClick(app->window, Qt::Key_Return);
+        QTRY_VERIFY(inView(form, QStringLiteral("zipcodeField"))->hasActiveFocus());
+        typeText(app->window, QStringLiteral("55802"));
+        QTest::keyClick(app->window, Qt::Key_Return);
+        QTRY_VERIFY(!inView(form, QStringLiteral("zipcodeField"))->hasActiveFocus());
+        QCOMPARE(inView(form, QStringLiteral("zipcodeFieldMask"))->property("text").toString(), QStringLiteral("55802"));
+        render(*app, QStringLiteral("phone-signup-filled"));
+
+        // Minnesota from the state list, Eastern time from the zones.
+        pick(*app, form, QStringLiteral("stateField"), QStringLiteral("Select State or Province"), 23,
+             QStringLiteral("phone-signup-select-state"));
+        QCOMPARE(inView(form, QStringLiteral("stateFieldMask"))->property("text").toString(), QStringLiteral("Minnesota"));
+        pick(*app, form, QStringLiteral("timezoneField"), QStringLiteral("Select Timezone"), 6,
+             QStringLiteral("phone-signup-select-timezone"));
+        QCOMPARE(inView(form, QStringLiteral("timezoneFieldMask"))->property("text").toString(),
+                 QStringLiteral("Eastern Standard Time (EST)"));
+        QCOMPARE(inView(form, QStringLiteral("cityFieldMask"))->property("text").toString(), QStringLiteral("Duluth"));
+
+        // Back from a list without a pick changes nothing.
+        openSelection(*app, form, QStringLiteral("countryField"));
+        click(*app, inView(app->current(), QStringLiteral("backButton")));
+        QTRY_VERIFY(app->showing(QStringLiteral("SignupView")));
+        QCOMPARE(inView(form, QStringLiteral("countryFieldMask"))->property("text").toString(), QStringLiteral("United States"));
+
+        click(*app, inView(form, QStringLiteral("createButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(app->showing(QStringLiteral("SignupViewConfirm")), 5000);
+        QQuickItem *confirm = app->current();
+        QObject *confirmLogic = logicOf(confirm);
+        QVERIFY(confirmLogic->property("showDeviceIDField").toBool());
+        QCOMPARE(inView(confirm, QStringLiteral("idLabel"))->property("text").toString(), QStringLiteral("00:1a:2b:ff:fe:3c:4d:5e"));
+        QCOMPARE(unnamedControls(confirm), QStringList());
+        QVERIFY(!passwordShown(confirm));
+        render(*app, QStringLiteral("phone-signup-confirm"));
+
+        openInput(*app, confirm, QStringLiteral("pinField"));
+        typeText(app->window, QStringLiteral("42-42 42x"));
+        QCOMPARE(inView(confirm, QStringLiteral("pinField"))->property("text").toString(), QStringLiteral("424242"));
+        QTest::keyClick(app->window, Qt::Key_Return);
+        QTRY_COMPARE(inView(confirm, QStringLiteral("pinFieldMask"))->property("text").toString(), QStringLiteral("424242"));
+        click(*app, inView(confirm, QStringLiteral("verifyButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(confirmLogic->property("alertOpen").toBool(), 5000);
+        QCOMPARE(confirmLogic->property("alertTitle").toString(), QStringLiteral("Success"));
+        render(*app, QStringLiteral("phone-signup-success"));
+
+        const auto sent = requestsOf(QStringLiteral("verifyAccount"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().value("deviceMac"), QStringLiteral("00:1a:2b:ff:fe:3c:4d:5e"));
+        QCOMPARE(sent.first().value("deviceID"), QStringLiteral("TS-4D5E"));
+        QCOMPARE(sent.first().value("state"), QStringLiteral("MN"));
+        QCOMPARE(sent.first().value("country"), QStringLiteral("US"));
+        QCOMPARE(sent.first().value("timezone"), QStringLiteral("25"));
+        QCOMPARE(sent.first().value("city"), QStringLiteral("Duluth"));
+
+        QMetaObject::invokeMethod(confirmLogic, "onAlertAccept");
+        QTRY_VERIFY(app->showing(QStringLiteral("LoginView")));
+        QCOMPARE(app->depth(), 1);
+        Q_UNUSED(logic);
+    }
+
+    // Partner edition on a tablet: a phone number, no device identifier; a
+    // refused look-up keeps the form; the close cross leaves without a trace.
+    void partnerEditionOnTablet()
+    {
+        Descriptor::setForTest(QStringLiteral("com.marbrook.tessaly"));
+        useProfile(QStringLiteral("tablet"));
+        auto app = start(QStringLiteral("Tablet"), QSize(1024, 768));
+        QVERIFY(app);
+        QTRY_VERIFY(app->showing(QStringLiteral("LoginView")));
+        QQuickItem *form = openForm(*app);
+        QVERIFY(form);
+        QObject *logic = logicOf(form);
+        QVERIFY(!inView(form, QStringLiteral("deviceChoicePanel"))->isVisible());
+        QVERIFY(inView(form, QStringLiteral("phoneField"))->parentItem()->isVisible());
+        QCOMPARE(unnamedControls(form), QStringList());
+
+        const QList<QPair<QString, QString>> typed = {{"firstnameField", "Bo"},
+                                                      {"lastnameField", "Strand"},
+                                                      {"phoneField", "+47 22 00 00 00"},
+                                                      {"usernameField", "demo.owner@norlet.example"},
+                                                      {"passwordField", Password},
+                                                      {"passwordField2", Password}};
+        openInput(*app, form, typed.first().first);
+        for (const auto &[name, text] : typed) {
+            QTRY_VERIFY2(inView(form, name)->hasActiveFocus(), qPrintable(name));
+            typeText(app->window, text);
+            QTest::keyClick(app->window, Qt::Key_Return);
+        }
+        // Norway has no states: the state is typed.
+        pick(*app, form, QStringLiteral("countryField"), QStringLiteral("Select Country"), 3,
+             QStringLiteral("tablet-signup-select-country"));
+        QCOMPARE(inView(form, QStringLiteral("countryFieldMask"))->property("text").toString(), QStringLiteral("Norway"));
+        QVERIFY(!inView(form, QStringLiteral("stateFieldDecorator"))->isVisible());
+        for (const auto &[name, text] : QList<QPair<QString, QString>>{{"addressField", "Storgata 1"},
+                                                                       {"cityField", "Oslo"},
+                                                                       {"stateField", "Oslo"},
+                                                                       {"zipcodeField", "0155"}}) {
+            openInput(*app, form, name);
+            typeText(app->window, text);
+            QTest::keyClick(app->window, Qt::Key_Return);
+        }
+        render(*app, QStringLiteral("tablet-signup"));
+
+        // The demo address is taken: the service's reason, the form as it was.
+        click(*app, inView(form, QStringLiteral("createButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(logic->property("alertOpen").toBool(), 5000);
+        QCOMPARE(logic->property("alertText").toString(), QStringLiteral("This e-mail address is already registered."));
+        render(*app, QStringLiteral("tablet-signup-refused"));
+        QMetaObject::invokeMethod(logic, "onAlertAccept");
+        QVERIFY(app->showing(QStringLiteral("SignupView")));
+        QCOMPARE(inView(form, QStringLiteral("stateFieldMask"))->property("text").toString(), QStringLiteral("Oslo"));
+
+        openInput(*app, form, QStringLiteral("usernameField"));
+        auto *email = inView(form, QStringLiteral("usernameField"));
+        QMetaObject::invokeMethod(email, "selectAll");
+        typeText(app->window, QStringLiteral("bo@norlet.example"));
+        QTest::keyClick(app->window, Qt::Key_Return);
+        click(*app, inView(form, QStringLiteral("createButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(app->showing(QStringLiteral("SignupViewConfirm")), 5000);
+        QQuickItem *confirm = app->current();
+        QObject *confirmLogic = logicOf(confirm);
+        QVERIFY(!confirmLogic->property("showDeviceIDField").toBool());
+        QVERIFY(!inView(confirm, QStringLiteral("devicePanel"))->isVisible());
+        render(*app, QStringLiteral("tablet-signup-confirm"));
+
+        openInput(*app, confirm, QStringLiteral("pinField"));
+        typeText(app->window, QStringLiteral("424242"));
+        click(*app, inView(confirm, QStringLiteral("verifyButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(confirmLogic->property("alertOpen").toBool(), 5000);
+        QCOMPARE(confirmLogic->property("alertTitle").toString(), QStringLiteral("Success"));
+        const auto sent = requestsOf(QStringLiteral("verifyUserAccount"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().value("phone"), QStringLiteral("+47 22 00 00 00"));
+        QCOMPARE(sent.first().value("country"), QStringLiteral("NO"));
+        QCOMPARE(sent.first().value("state"), QStringLiteral("Oslo"));
+        QCOMPARE(sent.first().value("timezone"), QStringLiteral("24"));
+        QMetaObject::invokeMethod(confirmLogic, "onAlertAccept");
+        QTRY_VERIFY(app->showing(QStringLiteral("LoginView")));
+        QCOMPARE(app->depth(), 1);
+
+        // A new form starts empty; its close cross returns at once.
+        form = openForm(*app);
+        QVERIFY(form);
+        QCOMPARE(inView(form, QStringLiteral("firstnameFieldMask"))->property("text").toString(), QStringLiteral("First name"));
+        click(*app, inView(form, QStringLiteral("closeButton")));
+        QTRY_VERIFY(app->showing(QStringLiteral("LoginView")));
+    }
+
+    // The smallest phone and a failed list load: the message, then the form closes.
+    void smallPhoneAndFailedLoad()
+    {
+        useProfile(QStringLiteral("smallphone"));
+        auto app = start(QStringLiteral("Phone"), QSize(284, 427));
+        QVERIFY(app);
+        QQuickItem *form = openForm(*app);
+        QVERIFY(form);
+        render(*app, QStringLiteral("smallphone-signup"));
+        click(*app, inView(form, QStringLiteral("closeButton")));
+        QTRY_VERIFY(app->showing(QStringLiteral("LoginView")));
+
+        m_cloud.injectFault(QStringLiteral("states"), StandinServer::Fault::Http500);
+        QQuickItem *login = app->current();
+        QTest::mouseClick(app->window, Qt::LeftButton, {}, centre(inView(login, QStringLiteral("signupButton"))));
+        QTRY_VERIFY(app->showing(QStringLiteral("SignupView")));
+        QObject *logic = logicOf(app->current());
+        QTRY_VERIFY(logic->property("alertOpen").toBool());
+        QCOMPARE(logic->property("alertTitle").toString(), QStringLiteral("Alert"));
+        render(*app, QStringLiteral("smallphone-signup-load-failed"));
+        QMetaObject::invokeMethod(logic, "onAlertAccept");
+        QTRY_VERIFY(app->showing(QStringLiteral("LoginView")));
+    }
+};
+
+QTEST_MAIN(TestSignupScreens)
+#include "tst_signupscreens.moc"
