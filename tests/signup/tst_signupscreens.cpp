@@ -94,8 +94,9 @@ QStringList unnamedControls(QQuickItem *root)
         if (!item->isVisible() || item->width() <= 0)
             continue;
         const QString cls = QString::fromLatin1(item->metaObject()->className());
-        const bool control = cls.contains(QLatin1String("TextField")) || cls.contains(QLatin1String("Button"))
-                          || cls.contains(QLatin1String("CheckBox")) || cls.startsWith(QLatin1String("GradientButton"));
+        // Buttons, check boxes and inputs, and the bar's own icon buttons.
+        const bool control = item->inherits("QQuickAbstractButton") || item->inherits("QQuickTextInput")
+                          || cls.startsWith(QLatin1String("ActionBarButton_"));
         if (!control)
             continue;
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
@@ -287,7 +288,7 @@ private slots:
         QVERIFY(!inView(form, QStringLiteral("phoneField"))->parentItem()->isVisible());
         QCOMPARE(inView(form, QStringLiteral("timezoneFieldMask"))->property("text").toString(),
                  QStringLiteral("Central Standard Time (CST)"));
-        QCOMPARE(unnamedControls(form), QStringList());
+        QVERIFY2(unnamedControls(form).isEmpty(), qPrintable(unnamedControls(form).join(QStringLiteral(", "))));
         render(*app, QStringLiteral("phone-signup"));
 
         // Sixteen keystrokes without colons, a seventeenth dropped.
@@ -348,7 +349,7 @@ private slots:
         QObject *confirmLogic = logicOf(confirm);
         QVERIFY(confirmLogic->property("showDeviceIDField").toBool());
         QCOMPARE(inView(confirm, QStringLiteral("idLabel"))->property("text").toString(), QStringLiteral("00:1a:2b:ff:fe:3c:4d:5e"));
-        QCOMPARE(unnamedControls(confirm), QStringList());
+        QVERIFY2(unnamedControls(confirm).isEmpty(), qPrintable(unnamedControls(confirm).join(QStringLiteral(", "))));
         QVERIFY(!passwordShown(confirm));
         render(*app, QStringLiteral("phone-signup-confirm"));
 
@@ -391,7 +392,7 @@ private slots:
         QObject *logic = logicOf(form);
         QVERIFY(!inView(form, QStringLiteral("deviceChoicePanel"))->isVisible());
         QVERIFY(inView(form, QStringLiteral("phoneField"))->parentItem()->isVisible());
-        QCOMPARE(unnamedControls(form), QStringList());
+        QVERIFY2(unnamedControls(form).isEmpty(), qPrintable(unnamedControls(form).join(QStringLiteral(", "))));
 
         const QList<QPair<QString, QString>> typed = {{"firstnameField", "Bo"},
                                                       {"lastnameField", "Strand"},

@@ -264,41 +264,18 @@ Item {
     }
 
     // The bar: title, and the close cross in its navigation area.
-    Rectangle {
+    ActionBar {
         id: actionBar
-        objectName: "actionBar"
-        width: parent.width
-        height: Theme.actionBarHeight
-        color: Theme.primary
-
-        Text {
-            anchors.centerIn: parent
-            text: qsTr("Create an Account")
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontTitle
-            font.bold: true
-            color: Theme.textOnPrimary
-            textFormat: Text.PlainText
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-        }
-        AbstractButton {
-            id: closeButton
-            objectName: "closeButton"
-            width: Theme.actionBarHeight
-            height: Theme.actionBarHeight
-            Accessible.name: qsTr("Close")
-            onClicked: logic.close_clickHandler()
-            contentItem: Item {
-                Image {
-                    id: closeIcon
-                    anchors.centerIn: parent
-                    source: "qrc:/com/norlet/images/x.svg"
-                    sourceSize: Qt.size(22, 22)
-                    opacity: closeButton.pressed ? 0.6 : 1
-                }
+        title: qsTr("Create an Account")
+        navigationContent: [
+            ActionBarButton {
+                id: closeButton
+                objectName: "closeButton"
+                icon: "qrc:/com/norlet/images/x.svg"
+                name: qsTr("Close")
+                onClicked: logic.close_clickHandler()
             }
-        }
+        ]
     }
 
     // A tap outside every input takes the keyboard away.

@@ -99,42 +99,17 @@ Item {
     }
 
     // The bar: the kind's title, and the back arrow in its navigation area.
-    Rectangle {
+    ActionBar {
         id: actionBar
-        objectName: "actionBar"
-        width: parent.width
-        height: Theme.actionBarHeight
-        color: Theme.primary
-
-        Text {
-            anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width - 2 * Theme.actionBarHeight)
-            text: logic.title
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontTitle
-            font.bold: true
-            color: Theme.textOnPrimary
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-        }
-        AbstractButton {
-            id: backButton
-            objectName: "backButton"
-            width: Theme.actionBarHeight
-            height: Theme.actionBarHeight
-            Accessible.name: qsTr("Back")
-            onClicked: logic.close_clickHandler()
-            contentItem: Item {
-                Image {
-                    id: closeIcon
-                    anchors.centerIn: parent
-                    source: "qrc:/com/norlet/images/left.svg"
-                    sourceSize: Qt.size(19, 24)
-                    opacity: backButton.pressed ? 0.6 : 1
-                }
+        title: logic.title
+        navigationContent: [
+            ActionBarButton {
+                id: backButton
+                objectName: "backButton"
+                icon: "qrc:/com/norlet/images/left.svg"
+                name: qsTr("Back")
+                onClicked: logic.close_clickHandler()
             }
-        }
+        ]
     }
 }
