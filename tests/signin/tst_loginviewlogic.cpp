@@ -130,34 +130,37 @@ private slots:
         QTest::addColumn<QString>("shownPassword");
         QTest::addColumn<bool>("shownRemember");
         QTest::addColumn<QVariant>("keychainAfter");
+        QTest::addColumn<QString>("message");
 
         const QVariant none;
         QTest::newRow("empty store") << none << none << none << none << false
-                                     << "" << "" << false << none;
+                                     << "" << "" << false << none << QString();
         QTest::newRow("remembered") << QVariant(true) << QVariant(DemoEmail) << none << QVariant(DemoPassword) << false
-                                    << DemoEmail << DemoPassword << true << QVariant(DemoPassword);
+                                    << DemoEmail << DemoPassword << true << QVariant(DemoPassword) << QString();
         QTest::newRow("remembered without password") << QVariant(true) << QVariant(DemoEmail) << none << none << false
-                                                     << "" << "" << false << none;
+                                                     << "" << "" << false << none << QString();
         QTest::newRow("remembered, keychain failing") << QVariant(true) << QVariant(DemoEmail) << none << QVariant(DemoPassword) << true
-                                                      << "" << "" << false << QVariant(DemoPassword);
+                                                      << "" << "" << false << QVariant(DemoPassword) << QString();
         QTest::newRow("remembered without username") << QVariant(true) << none << none << QVariant(DemoPassword) << false
-                                                     << "" << "" << false << QVariant(DemoPassword);
+                                                     << "" << "" << false << QVariant(DemoPassword) << QString();
         QTest::newRow("after sign-out") << QVariant(false) << QVariant(DemoEmail) << none << none << false
-                                        << DemoEmail << "" << false << none;
+                                        << DemoEmail << "" << false << none << QString();
         QTest::newRow("not remembered, username blank") << QVariant(false) << QVariant(QString()) << none << none << false
-                                                        << "" << "" << false << none;
+                                                        << "" << "" << false << none << QString();
         QTest::newRow("remember unreadable") << QVariant(QStringLiteral("sometimes")) << QVariant(DemoEmail) << none << QVariant(DemoPassword) << false
-                                             << "" << "" << false << QVariant(DemoPassword);
+                                             << "" << "" << false << QVariant(DemoPassword) << QString();
         QTest::newRow("legacy password moves") << QVariant(true) << QVariant(DemoEmail) << QVariant(DemoPassword) << none << false
-                                               << DemoEmail << DemoPassword << true << QVariant(DemoPassword);
+                                               << DemoEmail << DemoPassword << true << QVariant(DemoPassword) << QString();
         QTest::newRow("legacy beside a keychain entry") << QVariant(true) << QVariant(DemoEmail) << QVariant(QStringLiteral("stale")) << QVariant(DemoPassword) << false
-                                                        << DemoEmail << DemoPassword << true << QVariant(DemoPassword);
+                                                        << DemoEmail << DemoPassword << true << QVariant(DemoPassword) << QString();
         QTest::newRow("legacy, remember off") << QVariant(false) << QVariant(DemoEmail) << QVariant(DemoPassword) << none << false
-                                              << DemoEmail << "" << false << none;
+                                              << DemoEmail << "" << false << none << QString();
         QTest::newRow("legacy empty") << QVariant(true) << QVariant(DemoEmail) << QVariant(QString()) << none << false
-                                      << "" << "" << false << none;
+                                      << "" << "" << false << none << QString();
+        // The password cannot move: the address stays, "remember" goes off, and the user hears it once.
         QTest::newRow("legacy, keychain failing") << QVariant(true) << QVariant(DemoEmail) << QVariant(DemoPassword) << none << true
-                                                  << "" << "" << false << none;
+                                                  << DemoEmail << "" << false << none
+                                                  << LoginViewLogic::passwordNotSavedText();
     }
     void restore()
     {
@@ -170,6 +173,7 @@ private slots:
         QFETCH(QString, shownPassword);
         QFETCH(bool, shownRemember);
         QFETCH(QVariant, keychainAfter);
+        QFETCH(QString, message);
 
         if (remember.isValid())
             LocalStore::setValue(QStringLiteral("remember"), remember);
@@ -203,7 +207,11 @@ private slots:
 
         // The box on after restoring signs in by itself, exactly once.
         QCOMPARE(logic.loading(), shownRemember);
-        QVERIFY(!logic.alertOpen());
+        QCOMPARE(logic.alertOpen(), !message.isEmpty());
+        if (!message.isEmpty()) {
+            QCOMPARE(logic.alertText(), message);
+            QCOMPARE(LocalStore::value(QStringLiteral("remember")).toBool(), false);
+        }
         if (shownRemember) {
             QTRY_COMPARE(signedIn.count(), 1);
             QCOMPARE(loginRequests(), 1);

@@ -199,9 +199,18 @@ void LoginViewLogic::restoreFields()
             self->fillFields(generation);
             return;
         }
-        CredentialStore::instance().writePassword(legacy, [self, generation](bool) {
-            if (self)
-                self->fillFields(generation);
+        CredentialStore::instance().writePassword(legacy, [self, generation](bool ok) {
+            // Not kept: "remember" may no longer promise a password, but the
+            // address stays.
+            if (!ok) {
+                LocalStore::setValue(RememberKey, false);
+                LocalStore::save();
+            }
+            if (!self)
+                return;
+            self->fillFields(generation);
+            if (!ok && self->current(generation))
+                self->showAlert(passwordNotSavedText());
         });
     });
 }
