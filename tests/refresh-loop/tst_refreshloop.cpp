@@ -150,6 +150,35 @@ private slots:
         loop->finished();
         QCOMPARE(changes.count(), 2);
     }
+
+    // A screen without a loop of its own asks whether any loop's refresh is
+    // out; a loop paused, answered or destroyed mid-flight no longer counts.
+    void anyInFlight_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("answered") << "done";
+        QTest::newRow("paused") << "pause";
+        QTest::newRow("destroyed") << "destroy";
+    }
+    void anyInFlight()
+    {
+        QFETCH(QString, ending);
+        auto other = std::make_unique<RefreshLoop>();
+        other->setStarter([] {});
+        QVERIFY(!RefreshLoop::anyInFlight());
+        QVERIFY(loop->start());
+        QVERIFY(other->start());
+        QVERIFY(RefreshLoop::anyInFlight());
+        loop->finished();
+        QVERIFY(RefreshLoop::anyInFlight());
+        if (ending == "done")
+            other->finished();
+        else if (ending == "pause")
+            other->pause();
+        else
+            other.reset();
+        QVERIFY(!RefreshLoop::anyInFlight());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRefreshLoop)

@@ -64,27 +64,7 @@ Item {
     ActionBar {
         id: actionBar
         title: logic.title
-        actionContent: [
-            ActionBarButton {
-                id: searchButton
-                objectName: "searchButton"
-                visible: logic.searchButtonVisible
-                // Nothing opens under the offline overlay.
-                enabled: !logic.overlayVisible
-                icon: logic.searchOpen ? "qrc:/com/norlet/images/x.svg" : "qrc:/com/norlet/images/search.svg"
-                name: logic.searchOpen ? qsTr("Close search") : qsTr("Search")
-                onClicked: logic.searchButtonClicked()
-            },
-            ActionBarButton {
-                id: actionButton
-                objectName: "actionButton"
-                visible: logic.actionButtonVisible
-                enabled: !logic.overlayVisible
-                icon: "qrc:/com/norlet/images/gear.svg"
-                name: qsTr("Options")
-                onClicked: logic.actionButtonClicked()
-            }
-        ]
+        actionContent: [ LocationsActionBarButtons { logic: logic } ]
     }
 
     // ---- the pager of locations with its arrows and dots
