@@ -81,7 +81,9 @@ Popup {
         font.pixelSize: Theme.fontBody
         lineHeight: 1.15
         color: Theme.textSecondary
-        horizontalAlignment: lineCount <= 3 ? Text.AlignHCenter : Text.AlignLeft
+        // Centred like the title, however many lines or paragraphs: the
+        // owners' messages run from one line to a few short paragraphs.
+        horizontalAlignment: Text.AlignHCenter
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

@@ -108,6 +108,30 @@ private slots:
         QCOMPARE(w->property("cancels").toInt(), 2);
     }
 
+    // The dialog's own text keeps one alignment whether it is one short line
+    // or two paragraphs.
+    void alertTextAlignment_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one line") << "Please enter your password and try again.";
+        QTest::newRow("two paragraphs")
+            << "Something has gone wrong during the login process.\n\nPlease make sure there is network "
+               "connection and you entered the correct username and password.";
+        QTest::newRow("long") << QString("Your changes could not be sent to your thermostat. ").repeated(6);
+    }
+    void alertTextAlignment()
+    {
+        QFETCH(QString, text);
+        std::unique_ptr<QQuickWindow> w(makeWindow("property alias alert: a\nAlert { id: a; buttons: ['OK'] }"));
+        QVERIFY(w);
+        auto *alert = w->property("alert").value<QObject *>();
+        QMetaObject::invokeMethod(alert, "open");
+        alert->setProperty("text", text);
+        auto *label = alert->property("dialogLabel").value<QQuickItem *>();
+        QVERIFY(label);
+        QCOMPARE(label->property("horizontalAlignment").toInt(), int(Qt::AlignHCenter));
+    }
+
     // An owner's content sits centred inside the panel, also on a small phone
     // where it is wider than the panel's usual body.
     void alertContentFits_data()

@@ -13,6 +13,7 @@
 #include "utils/DeviceProfile.h"
 #include "utils/EventChannel.h"
 #include "utils/Platform.h"
+#include "controllers/Locations.h"
 #include "views/logic/LocationsViewLogic.h"
 
 #include <QDir>
@@ -51,6 +52,18 @@ struct Screen
         return nullptr;
     }
     QQuickItem *item(const QString &name) const { return findItem(window->contentItem(), name); }
+    // A control of the pager's page for location `index`, once that page exists.
+    QQuickItem *pageItem(int index, const QString &name) const
+    {
+        QList<QQuickItem *> todo{window->contentItem()};
+        while (!todo.isEmpty()) {
+            QQuickItem *i = todo.takeFirst();
+            if (i->objectName() == QLatin1String("LocationPage") && i->property("index").toInt() == index)
+                return findItem(i, name);
+            todo.append(i->childItems());
+        }
+        return nullptr;
+    }
     LocationsViewLogic *logic() const
     {
         auto *view = item(QStringLiteral("LocationsView"));

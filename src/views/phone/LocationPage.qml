@@ -54,7 +54,7 @@ Item {
         visible: logic.name2Visible
         x: page.side + 8
         width: parent.width - 2 * x
-        y: 5
+        y: 3
         title: logic.name2Title
         subTitle: logic.name2SubTitle
         color: Theme.textOnPrimary
@@ -66,7 +66,8 @@ Item {
         objectName: "mainImage"
         visible: logic.weatherVisible
         x: page.side
-        y: 42
+        // Clear of the owner line under a shared location's name.
+        y: logic.name2Visible ? 52 : 42
         width: page.imageSize
         height: page.imageSize
         sourceSize: Qt.size(132, 132)
@@ -195,9 +196,10 @@ Item {
     Row {
         id: forecast
         visible: logic.weatherVisible
-        x: page.side
+        // Below the arrows, so a narrow page lets the days reach further out.
+        x: page.width < 320 ? 16 : page.side
         y: 124
-        width: parent.width - 2 * page.side
+        width: parent.width - 2 * x
         height: 38
         Repeater {
             model: 3
@@ -206,21 +208,28 @@ Item {
                 width: forecast.width / 3
                 height: forecast.height
                 Image {
+                    id: forecastImage
                     objectName: "forecastImage" + (index + 1)
                     x: 2
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 28
-                    height: 28
+                    // A narrow page gives the texts beside the picture more room.
+                    width: page.width < 320 ? 24 : 28
+                    height: width
                     sourceSize: Qt.size(60, 60)
                     source: logic.forecastImages[index]
                     fillMode: Image.PreserveAspectFit
                     cache: true
                 }
+                // The texts end before the next day's picture: a three-digit
+                // pair ("103° 84°") takes a smaller type rather than run into it.
                 Column {
-                    x: 34
+                    x: forecastImage.x + forecastImage.width + 6
+                    width: parent.width - x - 4
                     anchors.verticalCenter: parent.verticalCenter
                     Text {
                         objectName: "firecastNameLabel" + (index + 1)
+                        width: parent.width
+                        elide: Text.ElideRight
                         text: logic.forecastNames[index]
                         textFormat: Text.PlainText
                         font.family: Theme.fontFamily
@@ -231,6 +240,9 @@ Item {
                     }
                     Text {
                         objectName: "firecastHiLoLabel" + (index + 1)
+                        width: parent.width
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 9
                         text: logic.forecastHiLos[index]
                         textFormat: Text.PlainText
                         font.family: Theme.fontFamily
