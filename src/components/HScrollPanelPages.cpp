@@ -13,6 +13,10 @@ namespace {
 // Half a pixel's doubt at the edges of the view: a strip standing exactly on
 // a page must not count the page beside it as in view.
 constexpr qreal Slack = 1e-6;
+// Without the virtual layout, pages made stay this many pages either side of
+// the selection: going back and forth costs no rebuild, a long trip through
+// the list holds no more than a handful.
+constexpr int KeptReach = 4;
 
 bool hasProperty(QObject *object, const char *name)
 {
@@ -194,8 +198,11 @@ void HScrollPanelPages::refill()
             return (i >= viewFirst - 1 && i <= viewLast + 1) || (i >= selected - 1 && i <= selected + 1);
         };
 
+        auto kept = [&](int i) {
+            return wanted(i) || (!m_virtual && std::abs(i - selected) <= KeptReach);
+        };
         const auto gone = std::remove_if(m_pages.begin(), m_pages.end(), [&](Page &p) {
-            if (p.item && (!m_virtual || wanted(p.index)))
+            if (p.item && kept(p.index))
                 return false;
             drop(p);
             return true;

@@ -450,8 +450,9 @@ private slots:
     }
 
     // Only the pages in view and one swipe away are made: a large list costs
-    // what a short one does. Without the virtual layout a page once made is
-    // kept; with it, pages out of reach go and those out of view are hidden.
+    // what a short one does. Without the virtual layout a page made stays
+    // while it is near the selection; with it, pages out of reach go and
+    // those out of view are hidden.
     void pagerMakesPagesInReach_data()
     {
         QTest::addColumn<bool>("virtualLayout");
@@ -459,9 +460,11 @@ private slots:
         QTest::addColumn<QString>("made"); // the rows whose pages exist
         QTest::addColumn<QString>("shown");
         QTest::newRow("first page") << false << 0 << "0 1" << "0 1";
-        QTest::newRow("far page, earlier ones kept") << false << 600 << "0 1 599 600 601" << "0 1 599 600 601";
-        QTest::newRow("last page") << false << 999 << "0 1 998 999" << "0 1 998 999";
+        QTest::newRow("near page, earlier ones kept") << false << 3 << "0 1 2 3 4" << "0 1 2 3 4";
+        QTest::newRow("far page") << false << 600 << "599 600 601" << "599 600 601";
+        QTest::newRow("last page") << false << 999 << "998 999" << "998 999";
         QTest::newRow("virtual, first page") << true << 0 << "0 1" << "0";
+        QTest::newRow("virtual, near page") << true << 3 << "2 3 4" << "3";
         QTest::newRow("virtual, far page") << true << 600 << "599 600 601" << "600";
         QTest::newRow("virtual, last page") << true << 999 << "998 999" << "999";
     }
