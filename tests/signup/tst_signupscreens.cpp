@@ -12,6 +12,7 @@
 #include "utils/DeviceProfile.h"
 #include "utils/Platform.h"
 #include "views/logic/OrientationLock.h"
+#include "views/logic/SignupScreenLogic.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -321,6 +322,18 @@ private slots:
         typeText(app->window, QStringLiteral("Duluth"));
         QTest::keyClick(app->window, Qt::Key_Return);
         QTRY_VERIFY(inView(form, QStringLiteral("zipcodeField"))->hasActiveFocus());
+        // The keyboard opens over the lower half: the form's bottom rises by
+        // its height and the input being edited stays in view above it.
+        auto *scroller = inView(form, QStringLiteral("scroller"));
+        const qreal fullHeight = scroller->height();
+        scroller->setProperty("contentY", 0);
+        qobject_cast<SignupScreenLogic *>(logic)->softKeyboardChanged(true, 440);
+        QTRY_COMPARE(scroller->height(), fullHeight - 220);
+        auto *zipcode = inView(form, QStringLiteral("zipcodeField"));
+        QTRY_VERIFY(scroller->mapFromItem(zipcode, QPointF(0, zipcode->height())).y() <= scroller->height());
+        QVERIFY(scroller->mapFromItem(zipcode, QPointF(0, 0)).y() >= 0);
+        qobject_cast<SignupScreenLogic *>(logic)->softKeyboardChanged(false, 0);
+        QTRY_COMPARE(scroller->height(), fullHeight);
         typeText(app->window, QStringLiteral("55802"));
         QTest::keyClick(app->window, Qt::Key_Return);
         QTRY_VERIFY(!inView(form, QStringLiteral("zipcodeField"))->hasActiveFocus());
@@ -375,7 +388,6 @@ private slots:
         QMetaObject::invokeMethod(confirmLogic, "onAlertAccept");
         QTRY_VERIFY(app->showing(QStringLiteral("LoginView")));
         QCOMPARE(app->depth(), 1);
-        Q_UNUSED(logic);
     }
 
     // Partner edition on a tablet: a phone number, no device identifier; a
