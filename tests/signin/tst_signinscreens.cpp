@@ -355,6 +355,48 @@ private slots:
         QVERIFY(isScreen(app->current(), QStringLiteral("FeedbackView")));
     }
 
+    // A long remembered address shows from its start and ends in an
+    // ellipsis, not in a letter cut at the field's edge; editing shows it all.
+    void longRememberedEmail_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << "Phone" << "phone" << QSize(320, 480);
+        QTest::newRow("small phone") << "Phone" << "smallphone" << QSize(284, 427);
+        QTest::newRow("tablet") << "Tablet" << "tablet" << QSize(1024, 768);
+    }
+    void longRememberedEmail()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, profile);
+        QFETCH(QSize, size);
+        const QString address = QStringLiteral("margaret.featherstonehaugh-winterbottom@holiday-homes.norlet.example");
+        useProfile(profile);
+        LocalStore::setValue(QStringLiteral("username"), address);
+        LocalStore::setValue(QStringLiteral("remember"), false);
+        LocalStore::save();
+        auto app = start(family, size);
+        QVERIFY(app);
+        auto *field = app->find<QQuickItem>(QStringLiteral("usernameField"));
+        QVERIFY(field);
+        QTRY_COMPARE(field->property("text").toString(), address);
+        auto *shown = field->findChild<QQuickItem *>(QStringLiteral("elidedText"));
+        QVERIFY(shown);
+        QTRY_VERIFY(shown->isVisible());
+        QCOMPARE(shown->property("text").toString(), address);
+        QVERIFY(shown->property("truncated").toBool());
+        QVERIFY(shown->width() <= field->width());
+        QCOMPARE(field->property("cursorPosition").toInt(), 0);
+        render(*app, profile + QStringLiteral("-login-long-email"));
+
+        QTest::mouseClick(app->window, Qt::LeftButton, {},
+                          field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint());
+        QTRY_VERIFY(field->hasActiveFocus());
+        QVERIFY(!shown->isVisible());
+        QCOMPARE(field->property("cursorPosition").toInt(), address.size());
+    }
+
     void smallPhone()
     {
         useProfile(QStringLiteral("smallphone"));

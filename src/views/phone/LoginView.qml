@@ -152,7 +152,7 @@ Item {
                     textFormat: Text.PlainText
                     Accessible.name: text
                 }
-                TextField {
+                ElidingTextField {
                     id: usernameField
                     objectName: "usernameField"
                     anchors.left: usernameLabel.right
@@ -165,15 +165,13 @@ Item {
                     placeholderTextColor: Theme.textDisabled
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontBody
-                    color: Theme.textPrimary
+                    textColor: Theme.textPrimary
                     inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                     background: null
                     leftPadding: 0
                     rightPadding: 8
                     Accessible.name: qsTr("E-mail address")
                     Keys.onReleased: event => logic.usernameField_keyUpHandler(event.key)
-                    // A restored address shows from its start.
-                    onTextChanged: if (!activeFocus) cursorPosition = 0
                     onActiveFocusChanged: activeFocus ? view.input_focusInHandler(this) : view.input_focusOutHandler(this)
                 }
             }
