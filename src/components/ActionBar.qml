@@ -24,6 +24,9 @@ Item {
     // "center" centres the title on the whole bar; anything else starts it
     // after the navigation area.
     property string titleAlign: "center"
+    // False for a bar inside a panel or beside other content: the status
+    // bar's 20-unit padding belongs only to a bar at the screen's top.
+    property bool underStatusBar: true
     // Rounds the top corners, for a bar at the top of a rounded panel.
     property real radius: 0
     // Whether the title content shows in place of the title text.

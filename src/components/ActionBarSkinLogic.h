@@ -22,7 +22,9 @@ class ActionBarSkinLogic : public QObject
     Q_PROPERTY(int contentGroupHeight READ contentGroupHeight CONSTANT)
     Q_PROPERTY(int titleGroupHorizontalPadding READ titleGroupHorizontalPadding CONSTANT)
     Q_PROPERTY(int borderWeight READ borderWeight CONSTANT)
-    Q_PROPERTY(int topPadding READ topPadding CONSTANT)
+    // Only a bar at the top of the screen sits under the status bar.
+    Q_PROPERTY(bool underStatusBar MEMBER m_underStatusBar NOTIFY inputChanged)
+    Q_PROPERTY(int topPadding READ topPadding NOTIFY inputChanged)
     Q_PROPERTY(int bottomPadding READ bottomPadding CONSTANT)
     Q_PROPERTY(qreal chromeSplit READ chromeSplit CONSTANT)
 
@@ -92,7 +94,7 @@ public:
     int contentGroupHeight() const { return ContentGroupHeight; }
     int titleGroupHorizontalPadding() const { return TitleGroupHorizontalPadding; }
     int borderWeight() const { return BorderWeight; }
-    int topPadding() const { return m_ios7 ? Ios7TopPadding : PlainTopPadding; }
+    int topPadding() const { return m_ios7 && m_underStatusBar ? Ios7TopPadding : PlainTopPadding; }
     int bottomPadding() const { return BottomPadding; }
     qreal chromeSplit() const { return ChromeSplit; }
 
@@ -111,6 +113,7 @@ private:
     void relayout();
 
     bool m_ios7;
+    bool m_underStatusBar = true;
     qreal m_width = 0, m_height = 0, m_pl = 0, m_pr = 0, m_pb = 0, m_tl = 0, m_tr = 0;
     bool m_centered = true, m_navVisible = false, m_actVisible = false, m_contentVisible = false;
     qreal m_navWidth = 0, m_actWidth = 0, m_titleWidth = 0, m_titleHeight = 0, m_titleTextHeight = 0;

@@ -40,6 +40,8 @@ Item {
     // ---- action bar
     ActionBar {
         id: actionBar
+        // Inside the tablet's locations screen the bar is not at the top.
+        underStatusBar: !body.logic.tablet
     }
 
     // ---- the three tabs

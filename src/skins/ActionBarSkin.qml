@@ -42,6 +42,7 @@ Item {
         width: skin.width
         height: skin.height
         paddingBottom: skin.paddingBottom
+        underStatusBar: skin.hostComponent.underStatusBar
         titleLayoutLeft: skin.titleLayoutPaddingLeft
         titleLayoutRight: skin.titleLayoutPaddingRight
         titleCentered: skin.hostComponent.titleAlign === "center"

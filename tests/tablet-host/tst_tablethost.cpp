@@ -291,6 +291,12 @@ private slots:
         QCOMPARE(s->item(QStringLiteral("titleDisplay"))->property("text").toString(),
                  family == "Phone" ? QString("My Locations") : QString("Home"));
         QVERIFY(!s->item(QStringLiteral("titleDisplay"))->property("isTruncated").toBool());
+        if (family == "Tablet") {
+            // The thermostat screen's bar beside the list is not under the
+            // status bar.
+            QTRY_VERIFY(Screen::findItem(s->item(QStringLiteral("thermostatArea")), QStringLiteral("actionBar")));
+            QCOMPARE(Screen::findItem(s->item(QStringLiteral("thermostatArea")), QStringLiteral("actionBar"))->height(), 50.0);
+        }
         render(*s, QStringLiteral("%1-locations-bar").arg(profile));
         push(*s, QStringLiteral("qrc:/Norlet/%1/TermsView.qml").arg(family), QStringLiteral("TermsView"));
         render(*s, QStringLiteral("%1-terms-bar").arg(profile));

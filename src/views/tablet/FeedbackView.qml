@@ -176,6 +176,7 @@ Item {
     ActionBar {
         id: actionBar
         radius: 12
+        underStatusBar: false
         title: qsTr("Feedback")
     }
 

@@ -53,6 +53,7 @@ Item {
     ActionBar {
         id: actionBar
         radius: 12
+        underStatusBar: false
         title: qsTr("Terms of Use")
     }
 }
