@@ -20,8 +20,8 @@
 #include <memory>
 
 namespace {
-const QString DemoEmail = QStringLiteral("Demo.Owner@Norlet.example");
-const QString DemoPassword = QStringLiteral("warm-house-42");
+using TestSupport::DemoEmail;
+using TestSupport::DemoPassword;
 
 bool isScreen(QQuickItem *item, const QString &name)
 {

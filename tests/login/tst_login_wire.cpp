@@ -34,7 +34,7 @@ struct EventLog
     ~EventLog() { QObject::disconnect(connection); }
 };
 
-const QString DemoPassword = QStringLiteral("warm-house-42");
+using TestSupport::DemoPassword;
 
 QList<ReceivedRequest> requestsOf(const StandinServer &server, const QString &op)
 {

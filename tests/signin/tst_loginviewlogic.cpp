@@ -21,8 +21,8 @@
 #include <QTest>
 
 namespace {
-const QString DemoEmail = QStringLiteral("Demo.Owner@Norlet.example");
-const QString DemoPassword = QStringLiteral("warm-house-42");
+using TestSupport::DemoEmail;
+using TestSupport::DemoPassword;
 
 MemoryCredentialStore &keychain()
 {

@@ -2,8 +2,8 @@
 // signs in by itself against the stand-in cloud, and every screen is rendered
 // to PNG (build folder, renders/) for a look.
 
+#include "ScreenHarness.h"
 #include "StandinServer.h"
-#include "TestSupport.h"
 
 #include "controllers/Login.h"
 #include "utils/Config.h"
@@ -30,54 +30,13 @@ Q_IMPORT_QML_PLUGIN(Norlet_PhonePlugin)
 Q_IMPORT_QML_PLUGIN(Norlet_TabletPlugin)
 
 namespace {
-const QString DemoEmail = QStringLiteral("Demo.Owner@Norlet.example");
-const QString DemoPassword = QStringLiteral("warm-house-42");
-
-const char *RootQml = R"(
-import QtQuick
-import QtQuick.Window
-import Norlet.Controls
-Window {
-    property url navigatorUrl
-    visible: true
-    color: Theme.background
-    Loader {
-        objectName: "navigatorLoader"
-        anchors.fill: parent
-        source: navigatorUrl
-        focus: true
-    }
-}
-)";
-
-// One running window holding a family's navigator.
-struct App
-{
-    std::unique_ptr<QQmlApplicationEngine> engine;
-    QQuickWindow *window = nullptr;
-
-    QQuickItem *navigator() const { return window->findChild<QQuickItem *>(QStringLiteral("navigator")); }
-    QQuickItem *current() const
-    {
-        auto *nav = navigator();
-        return nav ? nav->property("currentItem").value<QQuickItem *>() : nullptr;
-    }
-    bool idle() const { return navigator() && !navigator()->property("busy").toBool(); }
-    template<typename T>
-    T *find(const QString &name) const { return window->findChild<T *>(name); }
-    QObject *logicOf(const QString &viewName) const
-    {
-        auto *view = find<QQuickItem>(viewName);
-        return view ? view->property("logic").value<QObject *>() : nullptr;
-    }
-};
+using TestSupport::DemoEmail;
+using TestSupport::DemoPassword;
+using App = ScreenHarness::Screen;
 
 void useProfile(const QString &name)
 {
-    DeviceFacts facts;
-    QVERIFY(DeviceProfile::parse(name, &facts));
-    DeviceProfile::setCurrent(facts);
-    Platform::resetForTest();
+    QVERIFY(ScreenHarness::useProfile(name));
 }
 
 void typeText(QWindow *window, const QString &text)
@@ -100,23 +59,9 @@ class TestSigninScreens : public QObject
 
     std::unique_ptr<App> start(const QString &family, QSize size)
     {
-        auto app = std::make_unique<App>();
-        app->engine = std::make_unique<QQmlApplicationEngine>();
-        app->engine->addImportPath(QStringLiteral("qrc:/"));
-        app->engine->setInitialProperties({{QStringLiteral("navigatorUrl"),
-                                            QStringLiteral("qrc:/Norlet/%1/Application.qml").arg(family)},
-                                           {QStringLiteral("width"), size.width()},
-                                           {QStringLiteral("height"), size.height()}});
-        app->engine->loadData(RootQml);
-        if (app->engine->rootObjects().isEmpty())
-            return nullptr;
-        app->window = qobject_cast<QQuickWindow *>(app->engine->rootObjects().first());
-        if (!app->window)
-            return nullptr;
-        QSignalSpy swapped(app->window, &QQuickWindow::frameSwapped);
-        if (!swapped.wait(5000))
-            return nullptr;
-        return app;
+        return ScreenHarness::start(ScreenHarness::FamilyRoot, size,
+                                    {{QStringLiteral("navigatorUrl"),
+                                      QStringLiteral("qrc:/Norlet/%1/Application.qml").arg(family)}});
     }
 
     // Lets transitions finish and a frame draw, then saves the window.
@@ -124,13 +69,7 @@ class TestSigninScreens : public QObject
     {
         QTest::qWait(450);
         QTRY_VERIFY(app.idle());
-        app.window->requestUpdate();
-        QSignalSpy swapped(app.window, &QQuickWindow::frameSwapped);
-        swapped.wait(1000);
-        const QImage image = app.window->grabWindow();
-        QVERIFY(!image.isNull());
-        QDir().mkpath(QStringLiteral(NORLET_RENDER_DIR));
-        QVERIFY(image.save(QStringLiteral(NORLET_RENDER_DIR "/%1.png").arg(name)));
+        QVERIFY(ScreenHarness::saveRender(app, name));
     }
 
     void remember()
@@ -144,8 +83,7 @@ class TestSigninScreens : public QObject
 private slots:
     void initTestCase()
     {
-        for (const char *font : {":/com/norlet/fonts/texgyreheros-regular.otf", ":/com/norlet/fonts/texgyreheros-bold.otf"})
-            QVERIFY(QFontDatabase::addApplicationFont(QString::fromLatin1(font)) >= 0);
+        QVERIFY(ScreenHarness::loadFonts());
         m_cloud.setDemoAccount(DemoEmail, DemoPassword);
         QVERIFY(m_cloud.listen(QHostAddress::LocalHost, 0));
     }

@@ -34,8 +34,8 @@ Q_IMPORT_QML_PLUGIN(Norlet_PhonePlugin)
 Q_IMPORT_QML_PLUGIN(Norlet_TabletPlugin)
 
 namespace {
-const QString DemoEmail = QStringLiteral("Demo.Owner@Norlet.example");
-const QString DemoPassword = QStringLiteral("warm-house-42");
+using TestSupport::DemoEmail;
+using TestSupport::DemoPassword;
 
 // The tab's area: the screen fills the window as it fills its tab.
 const char *RootQml = R"(

@@ -3,8 +3,8 @@
 // step its set point, confirm, and see the cloud receive the change. Each
 // look is saved as a PNG (build folder, renders/).
 
+#include "ScreenHarness.h"
 #include "StandinServer.h"
-#include "TestSupport.h"
 
 #include "controllers/Locations.h"
 #include "controllers/Login.h"
@@ -32,64 +32,15 @@ Q_IMPORT_QML_PLUGIN(Norlet_PhonePlugin)
 Q_IMPORT_QML_PLUGIN(Norlet_TabletPlugin)
 
 namespace {
-const QString DemoEmail = QStringLiteral("Demo.Owner@Norlet.example");
-const QString DemoPassword = QStringLiteral("warm-house-42");
+using TestSupport::DemoEmail;
+using TestSupport::DemoPassword;
 
-const char *RootQml = R"(
-import QtQuick
-import QtQuick.Window
-import QtQuick.Controls
-import Norlet.Controls
-Window {
-    visible: true
-    color: Theme.background
-    function pushScreen(url) { stack.push(url) }
-    StackView {
-        id: stack
-        objectName: "navigator"
-        anchors.fill: parent
-        initialItem: Item { objectName: "firstScreen" }
-    }
-}
-)";
-
-struct Screen
+struct Screen : ScreenHarness::Screen
 {
-    std::unique_ptr<QQmlApplicationEngine> engine;
-    QQuickWindow *window = nullptr;
-
-    QQuickItem *navigator() const { return window->findChild<QQuickItem *>(QStringLiteral("navigator")); }
-    QQuickItem *current() const { return navigator()->property("currentItem").value<QQuickItem *>(); }
-    bool idle() const { return !navigator()->property("busy").toBool(); }
-    static QQuickItem *findItem(QQuickItem *root, const QString &name)
-    {
-        if (!root)
-            return nullptr;
-        if (root->objectName() == name)
-            return root;
-        for (QQuickItem *child : root->childItems())
-            if (QQuickItem *found = findItem(child, name))
-                return found;
-        return nullptr;
-    }
-    QQuickItem *item(const QString &name) const { return findItem(window->contentItem(), name); }
-    // A control of the thermostat page at `index` of the pager.
+    // A control of the pager's page for position `index`.
     QQuickItem *pageItem(int index, const QString &name) const
     {
-        QList<QQuickItem *> todo{window->contentItem()};
-        while (!todo.isEmpty()) {
-            QQuickItem *i = todo.takeFirst();
-            if (i->objectName() == QLatin1String("ThermostatControlPage") && i->property("index").toInt() == index)
-                return findItem(i, name);
-            todo.append(i->childItems());
-        }
-        return nullptr;
-    }
-    template <typename T>
-    T *logicOf(const QString &view) const
-    {
-        QQuickItem *v = item(view);
-        return v ? qobject_cast<T *>(v->property("logic").value<QObject *>()) : nullptr;
+        return ScreenHarness::Screen::pageItem(QStringLiteral("ThermostatControlPage"), index, name);
     }
 };
 
@@ -108,41 +59,14 @@ class TestThermostatScreens : public QObject
 
     std::unique_ptr<Screen> start(const QString &profile, QSize size)
     {
-        DeviceFacts facts;
-        if (!DeviceProfile::parse(profile, &facts))
+        if (!ScreenHarness::useProfile(profile))
             return nullptr;
-        DeviceProfile::setCurrent(facts);
-        Platform::resetForTest();
-        auto s = std::make_unique<Screen>();
-        s->engine = std::make_unique<QQmlApplicationEngine>();
-        s->engine->addImportPath(QStringLiteral("qrc:/"));
-        s->engine->setInitialProperties({{QStringLiteral("width"), size.width()},
-                                         {QStringLiteral("height"), size.height()}});
-        s->engine->loadData(RootQml);
-        if (s->engine->rootObjects().isEmpty())
-            return nullptr;
-        s->window = qobject_cast<QQuickWindow *>(s->engine->rootObjects().first());
-        QSignalSpy swapped(s->window, &QQuickWindow::frameSwapped);
-        if (!s->window || !swapped.wait(5000))
-            return nullptr;
-        return s;
+        return ScreenHarness::start<Screen>(ScreenHarness::StackRoot, size);
     }
 
     bool signIn()
     {
-        bool done = false;
-        bool ok = false;
-        auto c = connect(Login::events(), &EventChannel::fired, this, [&](const QString &name) {
-            if (name == QLatin1String("success") || name == QLatin1String("fault")) {
-                done = true;
-                ok = name == QLatin1String("success");
-            }
-        });
-        Login::performLogin(DemoEmail, DemoPassword);
-        if (!QTest::qWaitFor([&] { return done; }, 10000))
-            return false;
-        disconnect(c);
-        return ok;
+        return ScreenHarness::signIn(this);
     }
 
     void push(Screen &s, const QString &url, const QString &name)
@@ -157,13 +81,7 @@ class TestThermostatScreens : public QObject
         m_clock->advance(400); // the pager's own moves run on the clock
         QTest::qWait(350);
         QTRY_VERIFY(s.idle());
-        s.window->requestUpdate();
-        QSignalSpy swapped(s.window, &QQuickWindow::frameSwapped);
-        swapped.wait(1000);
-        const QImage image = s.window->grabWindow();
-        QVERIFY(!image.isNull());
-        QDir().mkpath(QStringLiteral(NORLET_RENDER_DIR));
-        QVERIFY(image.save(QStringLiteral(NORLET_RENDER_DIR "/%1.png").arg(name)));
+        QVERIFY(ScreenHarness::saveRender(s, name));
     }
 
     void click(Screen &s, QQuickItem *item)
@@ -212,8 +130,7 @@ class TestThermostatScreens : public QObject
 private slots:
     void initTestCase()
     {
-        for (const char *font : {":/com/norlet/fonts/texgyreheros-regular.otf", ":/com/norlet/fonts/texgyreheros-bold.otf"})
-            QVERIFY(QFontDatabase::addApplicationFont(QString::fromLatin1(font)) >= 0);
+        QVERIFY(ScreenHarness::loadFonts());
         m_cloud.setDemoAccount(DemoEmail, DemoPassword);
         QVERIFY(m_cloud.listen(QHostAddress::LocalHost, 0));
     }
