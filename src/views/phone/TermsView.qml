@@ -12,11 +12,7 @@ Item {
     TermsViewLogic {
         id: logic
         screenActive: view.StackView.status === StackView.Active
-        onCloseRequested: {
-            const nav = view.StackView.view
-            if (nav && !nav.busy && nav.currentItem === view)
-                nav.pop()
-        }
+        onCloseRequested: body.popScreen()
     }
 
     Rectangle {
@@ -24,44 +20,12 @@ Item {
         color: Theme.surface
     }
 
-    Flickable {
-        id: termsText
-        objectName: "termsText"
-        anchors.top: actionBar.bottom
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        contentWidth: width
-        contentHeight: termsLabel.height + 2 * Theme.margin
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollIndicator.vertical: ScrollIndicator {}
-
-        // Our own packaged document, so its markup is trusted.
-        Text {
-            id: termsLabel
-            objectName: "termsLabel"
-            x: Theme.margin
-            y: Theme.margin
-            width: termsText.width - 2 * Theme.margin
-            text: logic.text
-            textFormat: Text.RichText
-            wrapMode: Text.Wrap
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontBody - 1
-            lineHeight: 1.15
-            color: Theme.textPrimary
-            Accessible.role: Accessible.StaticText
-            Accessible.name: qsTr("Terms of Use")
-        }
-    }
-
-    ActionBar {
-        id: actionBar
-        title: qsTr("Terms of Use")
+    TermsBody {
+        id: body
+        anchors.fill: parent
+        logic: logic
         navigationContent: [
             ActionBarButton {
-                id: closeButton
                 objectName: "closeButton"
                 icon: "qrc:/com/norlet/images/x.svg"
                 name: qsTr("Close")
