@@ -290,6 +290,96 @@ private slots:
         render(*s, QStringLiteral("smallphone-thermostat-mode"));
     }
 
+    QList<ReceivedRequest> requestsOf(const QString &op) const
+    {
+        QList<ReceivedRequest> list;
+        for (const auto &r : m_cloud.requests())
+            if (r.op == op)
+                list << r;
+        return list;
+    }
+    // Shows the Office location's thermostat at `index` (3001 Lobby, 3002
+    // Conference Room with a two-hour override).
+    void showOffice(Screen &s, int index)
+    {
+        if (Locations::locationSelectedIndex() != 2) {
+            Locations::setLocationSelectedIndex(2);
+            // The phone's pager takes a new location's pages with the list.
+            Locations::events()->fire(QStringLiteral("locations"));
+        }
+        Locations::setEquipmentSelectedIndex(index);
+        m_clock->advance(400);
+        QTRY_VERIFY(shown(s.pageItem(index, QStringLiteral("commercialBar"))));
+        // The pager's move runs on the clock: the page comes fully into view.
+        QQuickItem *page = s.pageItem(index, QStringLiteral("commercialBar"));
+        QTRY_VERIFY_WITH_TIMEOUT((m_clock->advance(50), page->mapToScene(QPointF(0, 0)).x() >= 0
+                                  && page->mapToScene(QPointF(page->width(), 0)).x() <= s.window->width()), 3000);
+        m_clock->advance(400);
+    }
+
+    // The demo's office units all run a schedule or holidays, which lock
+    // their mode; this one's schedule is taken off locally.
+    void scheduleOff(Screen &s, int index)
+    {
+        Locations::setEquipmentField(QStringLiteral("schedule"), 0);
+        Locations::events()->fire(QStringLiteral("equipment"));
+        QTRY_VERIFY(s.pageItem(index, QStringLiteral("modeButton"))->isEnabled());
+    }
+
+    // A 90-minute override on a commercial thermostat reaches the cloud;
+    // the unoccupied question and the mode callout are looked at on the way.
+    void phoneOverrideAndMode()
+    {
+        auto s = start(QStringLiteral("phone"), QSize(320, 480));
+        QVERIFY(s);
+        openThermostat(*s, 0);
+        if (QTest::currentTestFailed())
+            return;
+        auto *control = s->logicOf<ThermostatControlViewLogic>(QStringLiteral("ThermostatControlView"));
+        showOffice(*s, 1);
+        QCOMPARE(control->title(), QString("Conference Room"));
+
+        click(*s, s->pageItem(1, QStringLiteral("overrideButton")));
+        QVERIFY(control->overrideCalloutOpen());
+        QQuickItem *callout = s->item(QStringLiteral("overrideNavigator"));
+        QTRY_VERIFY(shown(callout));
+        QCOMPARE(s->item(QStringLiteral("cancelButton"))->property("text").toString(), QString("Cancel Override (2h)"));
+        QVERIFY(s->item(QStringLiteral("cancelButton"))->isEnabled());
+        render(*s, QStringLiteral("phone-override-callout"));
+
+        click(*s, s->item(QStringLiteral("duration90")));
+        QVERIFY(control->loadingOpen());
+        QTRY_COMPARE(requestsOf(QStringLiteral("overrideTime")).size(), 1);
+        const ReceivedRequest sent = requestsOf(QStringLiteral("overrideTime")).first();
+        QCOMPARE(field(sent, QStringLiteral("overrideTime")), QString("90"));
+        QCOMPARE(field(sent, QStringLiteral("id")), QString("3002"));
+        QTRY_VERIFY(!control->loadingOpen());
+        QVERIFY(!control->alertOpen());
+        QTRY_VERIFY(!shown(callout));
+        QCOMPARE(Locations::baseline().at(2)["equipment"][1]["overrTimer"].toInt(), 90);
+        QVERIFY(control->refreshTimerActive());
+
+        // The lobby is in an occupied period: its override button asks first.
+        showOffice(*s, 0);
+        click(*s, s->pageItem(0, QStringLiteral("overrideButton")));
+        QVERIFY(control->unoccOpen());
+        render(*s, QStringLiteral("phone-unoccupied-question"));
+        control->unoccDeclined();
+
+        scheduleOff(*s, 0);
+        click(*s, s->pageItem(0, QStringLiteral("modeButton")));
+        QQuickItem *modes = s->item(QStringLiteral("modeNavigator"));
+        QTRY_VERIFY(shown(modes));
+        render(*s, QStringLiteral("phone-mode-callout"));
+        const qsizetype changesBefore = requestsOf(QStringLiteral("change")).size();
+        click(*s, Screen::findItem(modes, QStringLiteral("mode1")));
+        QTRY_VERIFY(!shown(modes));
+        QCOMPARE(Locations::equipmentObject().value("mode").toInt(), 1);
+        m_clock->advance(500);
+        QCOMPARE(control->viewState(), QString("edit"));
+        QCOMPARE(requestsOf(QStringLiteral("change")).size(), changesBefore);
+    }
+
     void tabletLooks()
     {
         auto s = start(QStringLiteral("tablet"), QSize(640, 560));
@@ -315,6 +405,29 @@ private slots:
         QCOMPARE(field(changes().last(), QStringLiteral("hsp")), QString("71"));
         QTRY_COMPARE(told, QStringList({"equipment_change_start", "equipment_change_stop"}));
         QCOMPARE(Locations::baseline().at(0)["equipment"][0]["heat"].toDouble(), 71.0);
+
+        // The override callout at tablet size; a duration goes out, the host
+        // hears the pop-up begin and the result end it.
+        showOffice(*s, 1);
+        told.clear();
+        click(*s, s->pageItem(1, QStringLiteral("overrideButton")));
+        QTRY_VERIFY(shown(s->item(QStringLiteral("overrideNavigator"))));
+        render(*s, QStringLiteral("tablet-override-callout"));
+        click(*s, s->item(QStringLiteral("duration90")));
+        QTRY_COMPARE(requestsOf(QStringLiteral("overrideTime")).size(), 1);
+        QCOMPARE(field(requestsOf(QStringLiteral("overrideTime")).first(), QStringLiteral("overrideTime")), QString("90"));
+        QTRY_COMPARE(told, QStringList({"equipment_change_start_only", "equipment_change_stop"}));
+        QTRY_VERIFY(!shown(s->item(QStringLiteral("overrideNavigator"))));
+
+        showOffice(*s, 0);
+        scheduleOff(*s, 0);
+        auto *control = s->logicOf<ThermostatControlViewLogic>(QStringLiteral("ThermostatControlView"));
+        click(*s, s->pageItem(0, QStringLiteral("modeButton")));
+        QVERIFY(control->modeCalloutOpen());
+        QTRY_VERIFY(shown(s->item(QStringLiteral("modeNavigator"))));
+        render(*s, QStringLiteral("tablet-mode-callout"));
+        click(*s, s->item(QStringLiteral("modeCloseButton")));
+        QTRY_VERIFY(!shown(s->item(QStringLiteral("modeNavigator"))));
     }
 };
 

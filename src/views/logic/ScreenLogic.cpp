@@ -40,11 +40,15 @@ void ScreenLogic::setScreenActive(bool on)
 
 void ScreenLogic::listen(EventChannel *channel, Handler handler)
 {
+    listen(channel, RelatedHandler([h = std::move(handler)](const QString &name, QObject *) { h(name); }));
+}
+
+void ScreenLogic::listen(EventChannel *channel, RelatedHandler handler)
+{
     m_subs.append({channel, std::move(handler), {}});
     if (m_screenActive) {
         auto &s = m_subs.last();
-        s.connection = connect(channel, &EventChannel::fired, this,
-                               [h = s.handler](const QString &name, QObject *) { h(name); });
+        s.connection = connect(channel, &EventChannel::fired, this, s.handler);
     }
 }
 
@@ -52,8 +56,7 @@ void ScreenLogic::connectAll()
 {
     for (auto &s : m_subs) {
         if (s.channel && !s.connection)
-            s.connection = connect(s.channel, &EventChannel::fired, this,
-                                   [h = s.handler](const QString &name, QObject *) { h(name); });
+            s.connection = connect(s.channel, &EventChannel::fired, this, s.handler);
     }
 }
 

@@ -35,8 +35,11 @@ signals:
 
 protected:
     using Handler = std::function<void(const QString &name)>;
+    using RelatedHandler = std::function<void(const QString &name, QObject *related)>;
     // Hears channel's events while the screen is active.
     void listen(EventChannel *channel, Handler handler);
+    // The same, with the event's related object (the control that raised it).
+    void listen(EventChannel *channel, RelatedHandler handler);
 
     virtual void onActivated() {}
     virtual void onDeactivated() {}
@@ -52,7 +55,7 @@ private:
     struct Subscription
     {
         QPointer<EventChannel> channel;
-        Handler handler;
+        RelatedHandler handler;
         QMetaObject::Connection connection;
     };
     QList<Subscription> m_subs;

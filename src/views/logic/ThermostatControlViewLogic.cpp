@@ -44,6 +44,16 @@ ThermostatControlViewLogic::ThermostatControlViewLogic(QObject *parent)
     , m_loop(new RefreshLoop(this))
     , m_confirmDelay(new Timer(ConfirmDelayMs, true, this))
     , m_sendMode(&Locations::performModeSend)
+    , m_sendImmediate([](const QString &operation, int value) {
+        if (operation == QLatin1String("vacation"))
+            Locations::performVacationSend(value);
+        else if (operation == QLatin1String("schedule"))
+            Locations::performScheduleSend(value);
+        else if (operation == QLatin1String("forceUnoccupied"))
+            Locations::performForceUnoccupiedSend(value);
+        else
+            Locations::performOverrideTimeSend(value);
+    })
 {
     // One refresh at a time, also with one that another screen started; none
     // while a change waits, whose unsent values the answer would replace.
@@ -54,7 +64,26 @@ ThermostatControlViewLogic::ThermostatControlViewLogic(QObject *parent)
     });
     connect(m_confirmDelay, &Timer::timeout, this, [this] { showChangeConfirm(); });
 
-    listen(Locations::events(), [this](const QString &name) {
+    listen(Locations::events(), [this](const QString &name, QObject *related) {
+        if (name == QLatin1String("equipmentModePopup") || name == QLatin1String("equipmentOverridePopup")
+            || name == QLatin1String("equipmentAwayToggle") || name == QLatin1String("equipmentProgramToggle")) {
+            popupRequest(name, related);
+            return;
+        }
+        static const QHash<QString, std::pair<Immediate, bool>> results{
+            {QStringLiteral("vacation_success"), {Immediate::Vacation, true}},
+            {QStringLiteral("vacation_fault"), {Immediate::Vacation, false}},
+            {QStringLiteral("schedule_success"), {Immediate::Schedule, true}},
+            {QStringLiteral("schedule_fault"), {Immediate::Schedule, false}},
+            {QStringLiteral("forceunocc_success"), {Immediate::ForceUnocc, true}},
+            {QStringLiteral("forceunocc_fault"), {Immediate::ForceUnocc, false}},
+            {QStringLiteral("overridetime_success"), {Immediate::OverrideTime, true}},
+            {QStringLiteral("overridetime_fault"), {Immediate::OverrideTime, false}},
+        };
+        if (const auto it = results.constFind(name); it != results.cend()) {
+            immediateResult(it->first, it->second);
+            return;
+        }
         if (name == QLatin1String("locations") || name == QLatin1String("locationSelectedIndex")
             || name == QLatin1String("equipmentSelectedIndex")) {
             indexChanged(name);
@@ -90,6 +119,14 @@ ThermostatControlViewLogic::~ThermostatControlViewLogic()
 {
     if (m_loading)
         --g_busy;
+}
+
+void ThermostatControlViewLogic::setBusy(bool on)
+{
+    if (on == m_loading)
+        return;
+    g_busy += on ? 1 : -1;
+    set(m_loading, on);
 }
 
 void ThermostatControlViewLogic::componentComplete()
@@ -164,11 +201,15 @@ void ThermostatControlViewLogic::onActivated()
 void ThermostatControlViewLogic::onDeactivated()
 {
     if (m_tablet) {
+        if (popupOpen())
+            closePopupsLeaving();
         if (m_pending)
             discard();
         return;
     }
     m_isActive = false;
+    if (popupOpen())
+        closePopupsLeaving();
     if (m_pending)
         discard();
     pause();
@@ -197,8 +238,9 @@ void ThermostatControlViewLogic::pause()
 void ThermostatControlViewLogic::resume()
 {
     // An answer stored now would replace the unsent values: while a change
-    // waits, the loop stays paused until it is sent or discarded.
-    if (m_pending)
+    // waits, the loop stays paused until it is sent or discarded; while a
+    // pop-up is open or an immediate send waits for its result, likewise.
+    if (m_pending || popupOpen() || m_immediate != Immediate::None)
         return;
     m_isActive = true;
     m_loop->resume();
@@ -319,18 +361,22 @@ void ThermostatControlViewLogic::step(const QString &request)
 {
     // On either layout a refresh in flight would store its answer over the
     // edit, so no step starts one while it runs.
-    if (m_sending || !Locations::hasEquipmentObject() || Locations::isRefreshPending())
+    if (m_sending || m_immediate != Immediate::None || !Locations::hasEquipmentObject()
+        || Locations::isRefreshPending())
         return;
     if (!m_tablet) {
         // The input gate: no step while a refresh is in flight (its answer
         // would replace the edit) or while the loop is paused without a change.
-        if (!(m_loop->timerActive() || m_pending) || m_loop->inFlight())
+        // A pick of the mode callout passes: the callout paused the loop, and
+        // its close keeps it paused for the step.
+        if (!(m_loop->timerActive() || m_pending || m_modePick) || m_loop->inFlight())
             return;
         pause();
     } else if (RefreshLoop::anyInFlight() || Locations::isRefreshPending()) {
         // The host's refresh answer would replace the edit.
         return;
     }
+    m_modePick = false;
     if (!m_pending) {
         m_editedId = idOf(Locations::equipmentObject());
         m_before = editedValues(Locations::equipmentObject());
@@ -383,8 +429,7 @@ void ThermostatControlViewLogic::send()
         return;
     }
     m_sending = true;
-    set(m_loading, true);
-    ++g_busy;
+    setBusy(true);
     changed();
     m_sendMode();
 }
@@ -394,8 +439,7 @@ void ThermostatControlViewLogic::modeSuccess()
     if (!m_sending)
         return;
     m_sending = false;
-    set(m_loading, false);
-    --g_busy;
+    setBusy(false);
     Locations::acceptLocations();
     if (m_tablet) {
         discard();
@@ -414,8 +458,7 @@ void ThermostatControlViewLogic::modeFault()
     if (!m_sending)
         return;
     m_sending = false;
-    set(m_loading, false);
-    --g_busy;
+    setBusy(false);
     set(m_alertText, FaultText);
     set(m_alert, true);
     changed();
@@ -461,7 +504,7 @@ void ThermostatControlViewLogic::discard()
 
 void ThermostatControlViewLogic::pagerChanged(int selectedIndex)
 {
-    if (selectedIndex == Locations::equipmentSelectedIndex() || m_sending)
+    if (selectedIndex == Locations::equipmentSelectedIndex() || m_sending || m_immediate != Immediate::None)
         return;
     if (m_tablet) {
         m_discarding = true;
@@ -483,15 +526,6 @@ void ThermostatControlViewLogic::pagerChanged(int selectedIndex)
 void ThermostatControlViewLogic::setState(const QString &state)
 {
     set(m_state, state);
-}
-
-template <typename T>
-void ThermostatControlViewLogic::set(T &member, const T &value)
-{
-    if (member != value) {
-        member = value;
-        m_notify = true;
-    }
 }
 
 void ThermostatControlViewLogic::changed()

@@ -3,6 +3,8 @@
 #include "views/logic/ScreenLogic.h"
 
 #include <QJsonObject>
+#include <QPointer>
+#include <QStringList>
 #include <QQmlEngine>
 #include <QVariantList>
 #include <functional>
@@ -52,6 +54,19 @@ class ThermostatControlViewLogic : public ScreenLogic, public QQmlParserStatus
     // Three columns: {image, name, hilo}; an empty column has all three "".
     Q_PROPERTY(QVariantList forecast READ forecast NOTIFY shownChanged)
 
+    // ---- the mode and override pop-ups and the unoccupied question
+    // The control the open callout points at (the page's button).
+    Q_PROPERTY(QObject *popupAnchor READ popupAnchor NOTIFY shownChanged)
+    Q_PROPERTY(bool modeCalloutOpen READ modeCalloutOpen NOTIFY shownChanged)
+    Q_PROPERTY(QStringList modeLabels READ modeLabels NOTIFY shownChanged)
+    Q_PROPERTY(int modeSelectedIndex READ modeSelectedIndex NOTIFY shownChanged)
+    Q_PROPERTY(bool overrideCalloutOpen READ overrideCalloutOpen NOTIFY shownChanged)
+    Q_PROPERTY(QString overrideCancelText READ overrideCancelText NOTIFY shownChanged)
+    Q_PROPERTY(bool overrideCancelEnabled READ overrideCancelEnabled NOTIFY shownChanged)
+    Q_PROPERTY(bool unoccOpen READ unoccOpen NOTIFY shownChanged)
+    Q_PROPERTY(QString unoccTitle READ unoccTitle CONSTANT)
+    Q_PROPERTY(QString unoccText READ unoccText CONSTANT)
+
 public:
     static constexpr int ConfirmDelayMs = 500;
     static constexpr int CompactHeight = 320;
@@ -92,6 +107,29 @@ public:
     QString weatherLo() const { return m_weatherLo; }
     QVariantList forecast() const { return m_forecast; }
 
+    QObject *popupAnchor() const { return m_anchor; }
+    bool modeCalloutOpen() const { return m_modeOpen; }
+    QStringList modeLabels() const { return m_modeLabels; }
+    int modeSelectedIndex() const { return m_modeSelected; }
+    bool overrideCalloutOpen() const { return m_overrideOpen; }
+    QString overrideCancelText() const { return m_cancelText; }
+    bool overrideCancelEnabled() const { return m_cancelEnabled; }
+    bool unoccOpen() const { return m_unoccOpen; }
+    QString unoccTitle() const { return UnoccTitle; }
+    QString unoccText() const { return UnoccText; }
+
+    // What the override button of this thermostat opens: the unoccupied
+    // question (an occupied period without override or forced unoccupied
+    // period), else the override picker with its cancel button's caption
+    // and whether it acts.
+    struct OverrideChoice
+    {
+        bool question = false;
+        bool cancelEnabled = false;
+        QString cancelText;
+    };
+    static OverrideChoice overrideChoiceFor(const QJsonObject &equipment);
+
     // Whether any control screen waits for its send behind the busy pop-up;
     // the frame's home and Back wait too.
     static bool anyBusy();
@@ -105,15 +143,35 @@ public:
     // The pager's "change" at the end of a drag.
     Q_INVOKABLE void pagerChanged(int selectedIndex);
     Q_INVOKABLE void alertAccepted();
+    // The mode callout: a pick at `index` of its bar; a tap on its close
+    // control, a press outside it or Back.
+    Q_INVOKABLE void modePicked(int index);
+    Q_INVOKABLE void modeCloseClicked();
+    // The override callout: a duration ("30" .. "240"), its cancel button,
+    // its close control, a press outside or Back.
+    Q_INVOKABLE void overrideDurationPicked(const QString &minutes);
+    Q_INVOKABLE void overrideCancelClicked();
+    Q_INVOKABLE void overrideCloseClicked();
+    // The unoccupied question's two answers (Back declines).
+    Q_INVOKABLE void unoccAccepted();
+    Q_INVOKABLE void unoccDeclined();
 
     // ---- for tests
     void setRefreshStarterForTest(std::function<void()> starter);
     void setModeSenderForTest(std::function<void()> sender) { m_sendMode = std::move(sender); }
+    // Immediate sends: the operation ("vacation", "schedule", "forceUnoccupied",
+    // "overrideTime") and its value, instead of a cloud call.
+    void setImmediateSenderForTest(std::function<void(const QString &, int)> sender)
+    {
+        m_sendImmediate = std::move(sender);
+    }
     bool refreshTimerActive() const;
     bool confirmDelayActive() const;
     bool isActiveFlag() const { return m_isActive; }
 
     static const QString FaultText;
+    static const QString UnoccTitle;
+    static const QString UnoccText;
 
 signals:
     void tabletChanged();
@@ -140,6 +198,20 @@ private:
     bool editedThermostatUnchanged() const;
     bool selectionLeftEdit() const;
 
+    // pop-ups and immediate sends
+    enum class Immediate { None, Vacation, Schedule, ForceUnocc, OverrideTime };
+    void popupRequest(const QString &request, QObject *related);
+    bool openRequest();
+    void endPopup(bool holdForSend);
+    void closeOverride(bool holdForSend);
+    bool popupOpen() const { return m_modeOpen || m_overrideOpen || m_unoccOpen; }
+    void dropPendingChange();
+    void closePopupsLeaving();
+    void writeSelected(const QJsonObject &fields, bool redraw);
+    void sendImmediate(Immediate kind, int value);
+    void immediateResult(Immediate kind, bool ok);
+    void setBusy(bool on);
+
     // refresh loop (phone)
     void pause();
     void resume();
@@ -148,7 +220,13 @@ private:
 
     void setState(const QString &state);
     template <typename T>
-    void set(T &member, const T &value);
+    void set(T &member, const T &value)
+    {
+        if (member != value) {
+            member = value;
+            m_notify = true;
+        }
+    }
     void changed();
 
     bool m_tablet = false;
@@ -159,6 +237,7 @@ private:
     RefreshLoop *m_loop;
     Timer *m_confirmDelay;
     std::function<void()> m_sendMode;
+    std::function<void(const QString &, int)> m_sendImmediate;
 
     bool m_isActive = false;
     bool m_pending = false;   // a step since the last send or discard
@@ -188,6 +267,17 @@ private:
     QString m_weatherHi;
     QString m_weatherLo;
     QVariantList m_forecast;
+
+    QPointer<QObject> m_anchor;
+    bool m_modeOpen = false;
+    QStringList m_modeLabels;
+    int m_modeSelected = -1;
+    bool m_modePick = false;   // a pick of the mode callout on its way to a step
+    bool m_overrideOpen = false;
+    QString m_cancelText;
+    bool m_cancelEnabled = false;
+    bool m_unoccOpen = false;
+    Immediate m_immediate = Immediate::None; // an immediate send of ours in flight
 
     bool m_notify = false;
 };
