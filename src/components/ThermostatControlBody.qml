@@ -113,6 +113,7 @@ Item {
             id: bar
             title: callout.title
             radius: 12
+            underStatusBar: false
             actionContent: [
                 ActionBarButton {
                     id: close
