@@ -25,7 +25,7 @@ Popup {
     closePolicy: Popup.NoAutoClose
     background: Item {}
 
-    T.Overlay.modal: Rectangle { color: "#4D000000" }
+    T.Overlay.modal: Rectangle { color: Theme.busyScrim }
 
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 120 }
@@ -50,7 +50,7 @@ Popup {
             width: Math.max(128, messageLabel.implicitWidth + 40)
             height: 124
             radius: 16
-            color: "#E6222A35"
+            color: Theme.busyPanel
 
             Spinner {
                 id: spinner
@@ -70,7 +70,7 @@ Popup {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontBody
                 font.bold: true
-                color: "#FFFFFF"
+                color: Theme.textOnPrimary
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }

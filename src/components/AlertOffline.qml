@@ -114,8 +114,8 @@ Item {
                 // Retry is the way forward, so it gets the strong fill.
                 AlertButtonLeftSkin {
                     objectName: "btns_two_btn_one"
-                    fillColorTop: "#F2F4F7"
-                    fillColorBottom: "#E4E8ED"
+                    fillColorTop: Theme.buttonPlainTop
+                    fillColorBottom: Theme.buttonPlainBottom
                     labelColor: Theme.textPrimary
                     width: (parent.width - parent.spacing) / 2
                     text: root.signoutText
@@ -123,7 +123,7 @@ Item {
                 }
                 AlertButtonRightSkin {
                     objectName: "btns_two_btn_two"
-                    fillColorTop: "#2A7BD8"
+                    fillColorTop: Theme.buttonTop
                     fillColorBottom: Theme.primary
                     labelColor: Theme.textOnPrimary
                     width: (parent.width - parent.spacing) / 2

@@ -29,9 +29,9 @@ Button {
                     required property var modelData
                     anchors.fill: parent
                     ShapePath {
-                        strokeColor: Qt.rgba(0, 0, 0, modelData.a)
+                        strokeColor: Theme.withAlpha(Theme.shadow, modelData.a)
                         strokeWidth: modelData.w * control.arrowWidth / 10
-                        fillColor: "transparent"
+                        fillColor: Theme.clear
                         capStyle: ShapePath.RoundCap
                         joinStyle: ShapePath.RoundJoin
                         scale: Qt.size(control.arrowWidth / 10, control.arrowHeight / 16)

@@ -11,8 +11,8 @@ Item {
     objectName: "badge"
 
     property var label: ""
-    property color fillColorTop: "#FF4949"
-    property color fillColorBottom: "#FF0000"
+    property color fillColorTop: Theme.badgeRedTop
+    property color fillColorBottom: Theme.badgeRedBottom
     readonly property int badgeWidth: metrics.badgeWidth
 
     function draw() {
@@ -60,8 +60,8 @@ Item {
         width: pill.width + 2
         height: pill.height + 2
         radius: 12
-        color: "transparent"
-        border.color: "#FFFFFF"
+        color: Theme.clear
+        border.color: Theme.textOnPrimary
         border.width: 2
     }
 
@@ -78,6 +78,6 @@ Item {
         font.family: Theme.fontFamily
         font.pixelSize: 10
         font.bold: true
-        color: "#FFFFFF"
+        color: Theme.textOnPrimary
     }
 }

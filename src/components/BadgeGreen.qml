@@ -4,6 +4,6 @@ import Norlet.Controls
 // The green status badge ("ON", "AWAY", "HOME"); API as Badge.
 Badge {
     objectName: "badgeGreen"
-    fillColorTop: "#49CC49"
-    fillColorBottom: "#008800"
+    fillColorTop: Theme.badgeGreenTop
+    fillColorBottom: Theme.badgeGreenBottom
 }

@@ -13,7 +13,7 @@ Item {
 
     property var count
     property var current
-    property color dotColor: "#000000"
+    property color dotColor: Theme.shadow
     property int dotSize: 8
 
     // The look of the row as last rebuilt.

@@ -13,7 +13,7 @@ TextField {
     property color textColor: Theme.textPrimary
     readonly property bool elided: elidedText.visible
 
-    color: elided ? "transparent" : textColor
+    color: elided ? Theme.clear : textColor
     // A restored text shows from its start.
     onTextChanged: if (!activeFocus) cursorPosition = 0
 

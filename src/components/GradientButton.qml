@@ -7,11 +7,11 @@ import Norlet.Controls
 // shows either its fixed `caption` or the pictures placed inside it.
 Button {
     id: control
-    property color fillColorTop: "#2A7BD8"
+    property color fillColorTop: Theme.buttonTop
     property color fillColorBottom: Theme.primary
-    property color downColor: "#0B0B0B"
+    property color downColor: Theme.buttonPressed
     property string caption
-    property color captionColor: "#FFFFFF"
+    property color captionColor: Theme.textOnPrimary
     property real cornerRadius: 10
     default property alias pictures: pictureHolder.data
 

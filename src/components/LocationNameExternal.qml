@@ -2,7 +2,7 @@ import QtQuick
 import Norlet.Controls
 
 // The two-line name of a shared location.
-//   LocationNameExternal { title: location.name; subTitle: "Owner: " + location.owner; color: "white" }
+//   LocationNameExternal { title: location.name; subTitle: "Owner: " + location.owner; color: Theme.textOnPrimary }
 // Both lines are plain text from the service.
 Item {
     id: root
@@ -10,7 +10,7 @@ Item {
 
     property string title
     property string subTitle
-    property color color: "#FFFFFF"
+    property color color: Theme.textOnPrimary
 
     width: parent ? parent.width : implicitWidth
     implicitWidth: Math.max(titleLabel.implicitWidth, subTitleLabel.implicitWidth)

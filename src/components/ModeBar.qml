@@ -41,8 +41,8 @@ Page {
         width: parent.width
         height: 35
         radius: 9
-        color: "#E9EDF2"
-        border.color: "#D5DBE3"
+        color: Theme.modeTrack
+        border.color: Theme.modeTrackBorder
         Accessible.role: Accessible.PageTabList
         Accessible.name: root.title
 
@@ -68,7 +68,7 @@ Page {
 
                     background: Rectangle {
                         radius: 7
-                        color: segment.selected ? Theme.primary : (segment.down ? "#D9DFE7" : "transparent")
+                        color: segment.selected ? Theme.primary : (segment.down ? Theme.modePressed : Theme.clear)
                     }
                     contentItem: Text {
                         text: segment.text

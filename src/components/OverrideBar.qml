@@ -37,7 +37,7 @@ Page {
         background: Rectangle {
             radius: 8
             color: choice.down ? Theme.primary : choice.fill
-            border.color: choice.down ? Theme.primary : "#C9DDF3"
+            border.color: choice.down ? Theme.primary : Theme.choiceBorder
         }
         contentItem: Text {
             text: choice.text
@@ -78,7 +78,7 @@ Page {
             width: parent.width
             text: root.cancelText
             enabled: root.cancelEnabled
-            fill: "#FDECEC"
+            fill: Theme.warningFill
             ink: Theme.error
             onClicked: root.cancelOverride()
         }

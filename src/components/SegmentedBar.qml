@@ -45,7 +45,7 @@ Item {
                     onClicked: root.picked(index)
 
                     background: Rectangle {
-                        color: segment.selected ? Theme.primary : (segment.down ? Theme.primaryLight : "transparent")
+                        color: segment.selected ? Theme.primary : (segment.down ? Theme.primaryLight : Theme.clear)
                         // Keeps the bar's outer corners round where the fill touches them.
                         radius: (segment.index === 0 || segment.index === root.choices.length - 1) ? frame.radius - 1 : 0
                         Rectangle {

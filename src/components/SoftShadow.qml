@@ -21,7 +21,7 @@ Item {
             width: root.width + 2 * (index + 1)
             height: root.height + 2 * (index + 1)
             radius: root.radius + index + 1
-            color: Qt.rgba(0, 0, 0, root.strength * (root.spread - index) / root.spread / 1.6)
+            color: Theme.withAlpha(Theme.shadow, root.strength * (root.spread - index) / root.spread / 1.6)
         }
     }
 }

@@ -2,12 +2,12 @@ import QtQuick
 import Norlet.Controls
 
 // A busy spinner: twelve ticks fading round a circle.
-//   Spinner { running: true; size: 40; color: "white" }
+//   Spinner { running: true; size: 40; color: Theme.textOnPrimary }
 Item {
     id: root
     property bool running: true
     property int size: 40
-    property color color: "#FFFFFF"
+    property color color: Theme.textOnPrimary
     property int step: 0
 
     implicitWidth: size

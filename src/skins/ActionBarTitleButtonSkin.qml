@@ -20,7 +20,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: Theme.radius / 2
-        color: "transparent"
+        color: Theme.clear
         border.color: Theme.chromeHighlight
         border.width: 1
     }

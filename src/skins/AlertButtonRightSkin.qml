@@ -4,7 +4,7 @@ import Norlet.Controls
 // The second of two Alert buttons (cancel): a quiet neutral fill, so the
 // accepting button reads as the main one. API as AlertButtonSkin.
 AlertButtonSkin {
-    fillColorTop: "#F2F4F7"
-    fillColorBottom: "#E4E8ED"
+    fillColorTop: Theme.buttonPlainTop
+    fillColorBottom: Theme.buttonPlainBottom
     labelColor: Theme.textPrimary
 }

@@ -7,7 +7,7 @@ import Norlet.Controls
 // signal clicked(). Pressed: a flat near-black fill with a white caption.
 Button {
     id: control
-    property color fillColorTop: "#2A7BD8"
+    property color fillColorTop: Theme.buttonTop
     property color fillColorBottom: Theme.primary
     property color labelColor: Theme.textOnPrimary
     property real cornerRadius: 10
@@ -23,8 +23,8 @@ Button {
     background: Rectangle {
         radius: control.cornerRadius
         gradient: Gradient {
-            GradientStop { position: 0; color: control.down ? "#0B0B0B" : control.fillColorTop }
-            GradientStop { position: 1; color: control.down ? "#0B0B0B" : control.fillColorBottom }
+            GradientStop { position: 0; color: control.down ? Theme.buttonPressed : control.fillColorTop }
+            GradientStop { position: 1; color: control.down ? Theme.buttonPressed : control.fillColorBottom }
         }
     }
 
@@ -34,7 +34,7 @@ Button {
         text: control.text
         textFormat: Text.PlainText
         font: control.font
-        color: control.down ? "#FFFFFF" : control.labelColor
+        color: control.down ? Theme.textOnPrimary : control.labelColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight

@@ -20,8 +20,8 @@ Button {
     background: Rectangle {
         id: tile
         radius: 12
-        color: Qt.rgba(0.89, 0.95, 0.99, control.down ? 0.3 : 1)
-        border.color: "#C9DDF3"
+        color: Theme.withAlpha(Theme.alertTileFill, control.down ? 0.3 : 1)
+        border.color: Theme.choiceBorder
         border.width: 1
     }
 

@@ -5,8 +5,8 @@ import Norlet.Controls
 // Pressed: flat 0x354412 (accept).
 GradientButton {
     caption: qsTr("Send")
-    fillColorTop: "#7CB342"
-    fillColorBottom: "#558B2F"
-    downColor: "#354412"
+    fillColorTop: Theme.buttonGoTop
+    fillColorBottom: Theme.buttonGoBottom
+    downColor: Theme.buttonGoPressed
     implicitWidth: 220
 }

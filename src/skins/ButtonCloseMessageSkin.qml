@@ -8,9 +8,9 @@ GradientButton {
     height: 45
     implicitWidth: 45
     implicitHeight: 45
-    fillColorTop: "#F0624D"
-    fillColorBottom: "#D8342B"
-    downColor: "#560103"
+    fillColorTop: Theme.buttonWarmTop
+    fillColorBottom: Theme.buttonWarmBottom
+    downColor: Theme.buttonWarmPressed
     Accessible.name: qsTr("Close message")
     Image {
         anchors.centerIn: parent

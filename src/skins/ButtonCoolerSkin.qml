@@ -4,9 +4,9 @@ import Norlet.Controls
 // The cooler button of the thermostat page: a blue box with a downward chevron.
 // Pressed: flat 0x023790. Accessible name "Cooler".
 GradientButton {
-    fillColorTop: "#4AA3F0"
-    fillColorBottom: "#1E6FD0"
-    downColor: "#023790"
+    fillColorTop: Theme.buttonCoolTop
+    fillColorBottom: Theme.buttonCoolBottom
+    downColor: Theme.buttonCoolPressed
     implicitWidth: 64
     implicitHeight: 54
     Accessible.name: qsTr("Cooler")

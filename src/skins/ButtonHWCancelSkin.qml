@@ -5,7 +5,7 @@ import Norlet.Controls
 // Pressed: flat 0x203A54 (cancel).
 GradientButton {
     caption: qsTr("Cancel")
-    fillColorTop: "#5D87B5"
-    fillColorBottom: "#36628F"
-    downColor: "#203A54"
+    fillColorTop: Theme.buttonCancelTop
+    fillColorBottom: Theme.buttonCancelBottom
+    downColor: Theme.buttonCancelPressed
 }

@@ -9,9 +9,9 @@ import Norlet.Controls
 Button {
     id: control
     property color strokeColor: Theme.primaryDark
-    property color innerBorderColorTop: "#5E9BE6"
-    property color innerBorderColorBottom: "#1A5FB4"
-    property color fillColorTop: "#2F80DA"
+    property color innerBorderColorTop: Theme.loginInnerTop
+    property color innerBorderColorBottom: Theme.loginInnerBottom
+    property color fillColorTop: Theme.loginFillTop
     property color fillColorBottom: Theme.primary
     property color labelColor: Theme.textOnPrimary
 
@@ -28,18 +28,18 @@ Button {
         objectName: "r1"
         radius: 10
         border.width: 1
-        border.color: control.down ? "#252525" : control.strokeColor
+        border.color: control.down ? Theme.buttonPressedStroke : control.strokeColor
         gradient: Gradient {
-            GradientStop { position: 0; color: control.down ? "#0B0B0B" : control.innerBorderColorTop }
-            GradientStop { position: 1; color: control.down ? "#0B0B0B" : control.innerBorderColorBottom }
+            GradientStop { position: 0; color: control.down ? Theme.buttonPressed : control.innerBorderColorTop }
+            GradientStop { position: 1; color: control.down ? Theme.buttonPressed : control.innerBorderColorBottom }
         }
         Rectangle {
             anchors.fill: parent
             anchors.margins: 2
             radius: r1.radius - 2
             gradient: Gradient {
-                GradientStop { position: 0; color: control.down ? "#0B0B0B" : control.fillColorTop }
-                GradientStop { position: 1; color: control.down ? "#0B0B0B" : control.fillColorBottom }
+                GradientStop { position: 0; color: control.down ? Theme.buttonPressed : control.fillColorTop }
+                GradientStop { position: 1; color: control.down ? Theme.buttonPressed : control.fillColorBottom }
             }
         }
     }
@@ -50,7 +50,7 @@ Button {
         text: control.text
         textFormat: Text.PlainText
         font: control.font
-        color: control.down ? "#DDDDDD" : control.labelColor
+        color: control.down ? Theme.buttonPressedLabel : control.labelColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight

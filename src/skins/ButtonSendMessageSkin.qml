@@ -8,9 +8,9 @@ GradientButton {
     height: 45
     implicitWidth: 45
     implicitHeight: 45
-    fillColorTop: "#4AA3F0"
-    fillColorBottom: "#1E6FD0"
-    downColor: "#023790"
+    fillColorTop: Theme.buttonCoolTop
+    fillColorBottom: Theme.buttonCoolBottom
+    downColor: Theme.buttonCoolPressed
     Accessible.name: qsTr("Send message")
     Image {
         anchors.centerIn: parent

@@ -5,10 +5,10 @@ import Norlet.Controls
 // colouring; pressed it looks the same as the sign-in button pressed.
 //   ButtonSignupSkin { text: qsTr("Create Account") }
 ButtonLoginSkin {
-    strokeColor: "#B7CCE4"
-    innerBorderColorTop: "#FFFFFF"
-    innerBorderColorBottom: "#E3ECF7"
-    fillColorTop: "#FFFFFF"
-    fillColorBottom: "#F1F5FA"
+    strokeColor: Theme.signupStroke
+    innerBorderColorTop: Theme.surface
+    innerBorderColorBottom: Theme.signupInnerBottom
+    fillColorTop: Theme.surface
+    fillColorBottom: Theme.signupFillBottom
     labelColor: Theme.primaryDark
 }

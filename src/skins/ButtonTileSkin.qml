@@ -75,7 +75,7 @@ Button {
         Rectangle {
             anchors.fill: parent
             radius: fill.radius
-            color: "transparent"
+            color: Theme.clear
             border.color: Theme.divider
             border.width: 1
         }

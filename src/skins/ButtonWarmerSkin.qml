@@ -4,9 +4,9 @@ import Norlet.Controls
 // The warmer button of the thermostat page: a red box with an upward chevron.
 // Pressed: flat 0x560103. Accessible name "Warmer".
 GradientButton {
-    fillColorTop: "#F0624D"
-    fillColorBottom: "#D8342B"
-    downColor: "#560103"
+    fillColorTop: Theme.buttonWarmTop
+    fillColorBottom: Theme.buttonWarmBottom
+    downColor: Theme.buttonWarmPressed
     implicitWidth: 64
     implicitHeight: 54
     Accessible.name: qsTr("Warmer")

@@ -23,10 +23,10 @@ CheckBox {
         height: 24
         radius: 6
         border.width: 1
-        border.color: control.down ? "#252525" : (control.checked ? Theme.primary : "#AEB8C4")
+        border.color: control.down ? Theme.buttonPressedStroke : (control.checked ? Theme.primary : Theme.checkboxStroke)
         gradient: Gradient {
-            GradientStop { position: 0; color: control.down ? "#0B0B0B" : "#FFFFFF" }
-            GradientStop { position: 1; color: control.down ? "#0B0B0B" : "#EEF1F5" }
+            GradientStop { position: 0; color: control.down ? Theme.buttonPressed : Theme.surface }
+            GradientStop { position: 1; color: control.down ? Theme.buttonPressed : Theme.checkboxFillBottom }
         }
         Image {
             id: checkmark

@@ -18,9 +18,9 @@ Item {
     property int gap: Theme.spacing
     property int verticalGap: 2
     property real verticalAlign: 0.5
-    property color backgroundColor: "#FFFFFF"
-    property color pressedColor: "#4690F6"
-    property color selectedColor: "#4690F6"
+    property color backgroundColor: Theme.surface
+    property color pressedColor: Theme.rowPressed
+    property color selectedColor: Theme.rowPressed
 
     readonly property bool pressed: tap.pressed
     readonly property bool highlighted: pressed || selected

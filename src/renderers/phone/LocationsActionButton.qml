@@ -19,7 +19,7 @@ Item {
         width: 36
         height: 36
         radius: 18
-        color: "#FFFFFF"
+        color: Theme.textOnPrimary
         opacity: tap.pressed ? 0.18 : 0
     }
     Image {

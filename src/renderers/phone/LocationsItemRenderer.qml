@@ -24,9 +24,9 @@ Item {
     property int gap: 10
     property int verticalGap: 3
     property real verticalAlign: 0.5
-    property color backgroundColor: "#FFFFFF"
-    property color pressedColor: "#4690F6"
-    property color selectedColor: "#4690F6"
+    property color backgroundColor: Theme.surface
+    property color pressedColor: Theme.rowPressed
+    property color selectedColor: Theme.rowPressed
     property color selectedTextColor: Theme.textOnPrimary
 
     readonly property bool pressed: tap.pressed
@@ -76,7 +76,7 @@ Item {
                 verticalOffset: 1
                 radius: 8
                 samples: 17
-                color: "#E6000000"
+                color: Theme.shadowDeep
             }
         }
     }

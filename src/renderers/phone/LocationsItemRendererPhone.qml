@@ -9,7 +9,7 @@ LocationsItemRenderer {
     marginTop: 0
     marginBottom: 5
     gap: 10
-    backgroundColor: "#FFFFFF"
-    pressedColor: "#4690F6"
-    selectedColor: "#4690F6"
+    backgroundColor: Theme.surface
+    pressedColor: Theme.rowPressed
+    selectedColor: Theme.rowPressed
 }

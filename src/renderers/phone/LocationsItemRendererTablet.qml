@@ -10,7 +10,7 @@ LocationsItemRenderer {
     marginTop: 0
     marginBottom: 5
     gap: 10
-    backgroundColor: "#FFFFFF"
-    pressedColor: "#4690F6"
-    selectedColor: "#CEE3FF"
+    backgroundColor: Theme.surface
+    pressedColor: Theme.rowPressed
+    selectedColor: Theme.rowSelectedTablet
 }

@@ -110,7 +110,7 @@ Item {
         lineHeight: 0.9
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
-        color: Qt.rgba(1, 1, 1, 0.9)
+        color: Theme.textOnPrimarySoft
         Accessible.name: text
     }
     Column {
@@ -129,7 +129,7 @@ Item {
             font.pixelSize: 10
             font.bold: true
             font.letterSpacing: 1
-            color: Qt.rgba(1, 1, 1, 0.7)
+            color: Theme.textOnPrimaryFaint
             Accessible.name: qsTr("Today")
         }
         Row {
@@ -163,7 +163,7 @@ Item {
                     textFormat: Text.PlainText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontBody
-                    color: Qt.rgba(1, 1, 1, 0.85)
+                    color: Theme.textOnPrimaryMuted
                     Accessible.ignored: true
                 }
                 Text {
@@ -173,7 +173,7 @@ Item {
                     textFormat: Text.PlainText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontBody
-                    color: Qt.rgba(1, 1, 1, 0.85)
+                    color: Theme.textOnPrimaryMuted
                     Accessible.name: qsTr("Low %1").arg(text)
                 }
             }
@@ -187,7 +187,7 @@ Item {
             elide: Text.ElideRight
             font.family: Theme.fontFamily
             font.pixelSize: 11
-            color: Qt.rgba(1, 1, 1, 0.85)
+            color: Theme.textOnPrimaryMuted
             Accessible.name: text
         }
     }
@@ -247,7 +247,7 @@ Item {
                         textFormat: Text.PlainText
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontSmall
-                        color: Qt.rgba(1, 1, 1, 0.85)
+                        color: Theme.textOnPrimaryMuted
                         Accessible.name: text
                     }
                 }
@@ -268,7 +268,7 @@ Item {
         textFormat: Text.PlainText
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontBody
-        color: Qt.rgba(1, 1, 1, 0.85)
+        color: Theme.textOnPrimaryMuted
         Accessible.name: text
     }
 }

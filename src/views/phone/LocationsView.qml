@@ -126,7 +126,7 @@ Item {
             y: parent.height - 12
             count: logic.dotsCount
             current: logic.dotsCurrent
-            dotColor: "#FFFFFF"
+            dotColor: Theme.textOnPrimary
             dotSize: 6
         }
     }
@@ -182,7 +182,7 @@ Item {
                     visible: logic.refreshing
                     running: visible
                     size: 16
-                    color: "#FFFFFF"
+                    color: Theme.textOnPrimary
                 }
             }
             TapHandler {

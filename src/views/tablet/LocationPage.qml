@@ -66,7 +66,7 @@ Item {
                 elide: Text.ElideRight
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontBody
-                color: Qt.rgba(1, 1, 1, 0.9)
+                color: Theme.textOnPrimarySoft
                 Accessible.name: text
             }
         }
@@ -91,7 +91,7 @@ Item {
                 font.pixelSize: 11
                 font.bold: true
                 font.letterSpacing: 1
-                color: Qt.rgba(1, 1, 1, 0.7)
+                color: Theme.textOnPrimaryFaint
                 Accessible.name: qsTr("Today")
             }
             Row {
@@ -127,7 +127,7 @@ Item {
                         textFormat: Text.PlainText
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontTitle
-                        color: Qt.rgba(1, 1, 1, 0.85)
+                        color: Theme.textOnPrimaryMuted
                         Accessible.ignored: true
                     }
                     Text {
@@ -137,7 +137,7 @@ Item {
                         textFormat: Text.PlainText
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontTitle
-                        color: Qt.rgba(1, 1, 1, 0.85)
+                        color: Theme.textOnPrimaryMuted
                         Accessible.name: qsTr("Low %1").arg(text)
                     }
                 }
@@ -154,7 +154,7 @@ Item {
                 font.pixelSize: 11
                 font.bold: true
                 font.letterSpacing: 1
-                color: Qt.rgba(1, 1, 1, 0.7)
+                color: Theme.textOnPrimaryFaint
                 Accessible.name: qsTr("Humidity")
             }
             Text {
@@ -184,7 +184,7 @@ Item {
                 width: 84
                 height: Math.round(118 * page.unit)
                 radius: 10
-                color: Qt.rgba(1, 1, 1, logic.forecastNames[index].length > 0 ? 0.10 : 0)
+                color: Theme.withAlpha(Theme.textOnPrimary, logic.forecastNames[index].length > 0 ? 0.10 : 0)
                 Column {
                     anchors.centerIn: parent
                     spacing: Math.round(4 * page.unit)
@@ -216,7 +216,7 @@ Item {
                         textFormat: Text.PlainText
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontSmall + 1
-                        color: Qt.rgba(1, 1, 1, 0.9)
+                        color: Theme.textOnPrimarySoft
                         Accessible.name: text
                     }
                 }
@@ -233,7 +233,7 @@ Item {
         textFormat: Text.PlainText
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontTitle
-        color: Qt.rgba(1, 1, 1, 0.85)
+        color: Theme.textOnPrimaryMuted
         Accessible.name: text
     }
 }

@@ -137,7 +137,7 @@ Item {
             y: logic.dotsTop
             count: logic.dotsCount
             current: logic.dotsCurrent
-            dotColor: "#FFFFFF"
+            dotColor: Theme.textOnPrimary
             dotSize: 6
         }
     }
@@ -169,7 +169,7 @@ Item {
             textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
-            color: statusContent.onPager ? Qt.rgba(1, 1, 1, 0.85) : Theme.textSecondary
+            color: statusContent.onPager ? Theme.textOnPrimaryMuted : Theme.textSecondary
             Accessible.name: text
         }
         Item {
@@ -203,7 +203,7 @@ Item {
                     visible: logic.refreshing
                     running: visible
                     size: 16
-                    color: "#FFFFFF"
+                    color: Theme.textOnPrimary
                 }
             }
             TapHandler {
@@ -328,8 +328,8 @@ Item {
         width: parent.width
         height: 6
         gradient: Gradient {
-            GradientStop { position: 0; color: "#1A000000" }
-            GradientStop { position: 1; color: "#00000000" }
+            GradientStop { position: 0; color: Theme.shadowFaint }
+            GradientStop { position: 1; color: Theme.shadowNone }
         }
     }
 
@@ -358,8 +358,8 @@ Item {
             height: parent.height
             gradient: Gradient {
                 orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: "#22000000" }
-                GradientStop { position: 1; color: "#00000000" }
+                GradientStop { position: 0; color: Theme.shadowLight }
+                GradientStop { position: 1; color: Theme.shadowNone }
             }
         }
 
