@@ -103,9 +103,12 @@ Item {
         signal closeTapped()
         property real margin: 10
         readonly property real barHeight: bar.height
+        // A screen narrower than the picker (the smallest phones) shrinks it
+        // to fit, keeping a few units of the screen on each side.
+        readonly property real fit: Math.min(1, (width - 12 - 2 * margin) / (picker ? picker.width : 285))
         showClose: false
-        panelWidth: (picker ? picker.width : 285) + 2 * margin
-        panelHeight: bar.height + (picker ? picker.height : 0) + 2 * margin
+        panelWidth: (picker ? picker.width : 285) * fit + 2 * margin
+        panelHeight: bar.height + (picker ? picker.height : 0) * fit + 2 * margin
         topArrowColor: Theme.chrome
         onPressedOutside: closeTapped()
         onBackPressed: closeTapped()
@@ -138,6 +141,8 @@ Item {
         Item {
             id: modeNavigator
             objectName: "modeNavigator"
+            scale: modeCallout.fit
+            transformOrigin: Item.TopLeft
             y: modeCallout.barHeight + body.pickerMargin
             x: body.pickerMargin
             width: modeBar.width
@@ -163,6 +168,8 @@ Item {
         Item {
             id: overrideNavigator
             objectName: "overrideNavigator"
+            scale: overrideCallout.fit
+            transformOrigin: Item.TopLeft
             y: overrideCallout.barHeight + body.pickerMargin
             x: body.pickerMargin
             width: overrideBar.width

@@ -4,6 +4,7 @@
 #include "controllers/Locations.h"
 #include "utils/Clock.h"
 #include "utils/EventChannel.h"
+#include "views/logic/LocationsViewLogic.h"
 #include "views/logic/ThermostatControlViewLogic.h"
 
 #include <QTest>
@@ -569,6 +570,47 @@ private slots:
             clock->advance(500);
             QCOMPARE(view->viewState(), QString("edit"));
         }
+    }
+
+    // ---- with the tablet's real host
+
+    // The host's own refresh, with data old enough to refresh at once when
+    // a pop-up's close ends its hold: a mode pick still reaches the panel,
+    // and an override's written values stay until the result.
+    void tabletHost_data()
+    {
+        QTest::addColumn<QString>("roadName");
+        QTest::newRow("mode picked") << "mode picked";
+        QTest::newRow("duration") << "duration";
+    }
+    void tabletHost()
+    {
+        QFETCH(QString, roadName);
+        show(true, accountFor(roadName));
+        LocationsViewLogic host(true, nullptr);
+        int hostRefreshes = 0;
+        host.setRefreshStarterForTest([&] { ++hostRefreshes; });
+        host.setScreenActive(true);
+        makeStale();
+        hostRefreshes = 0;
+        road(roadName);
+        clock->advance(0); // the host's deferred check after a stop
+        clock->advance(30000);
+        QCOMPARE(hostRefreshes, 0);
+        if (roadName == QLatin1String("mode picked")) {
+            QCOMPARE(selected("mode").toInt(), 2);
+            QCOMPARE(host.viewState(), QString("edit"));
+            return;
+        }
+        QCOMPARE(selected("overrTimer").toInt(), 90);
+        result("overrideTime", true);
+        QCOMPARE(confirmed("overrTimer").toInt(), 90);
+        // The result ends the hold; the accepted list counts as fresh, so
+        // the next refresh comes with the host's next tick.
+        clock->advance(0);
+        QCOMPARE(hostRefreshes, 0);
+        clock->advance(10000);
+        QCOMPARE(hostRefreshes, 1);
     }
 };
 

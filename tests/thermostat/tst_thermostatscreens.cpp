@@ -288,6 +288,15 @@ private slots:
         QVERIFY(shown(Screen::findItem(control, QStringLiteral("errorLabel"))));
         QTRY_VERIFY(shown(s->pageItem(1, QStringLiteral("modeBar"))));
         render(*s, QStringLiteral("smallphone-thermostat-mode"));
+
+        // The override picker shrinks to the narrow screen, inside it.
+        showOffice(*s, 1);
+        click(*s, s->pageItem(1, QStringLiteral("overrideButton")));
+        QQuickItem *picker = s->item(QStringLiteral("overrideNavigator"));
+        QTRY_VERIFY(shown(picker));
+        const QRectF onScreen = picker->mapRectToScene(QRectF(0, 0, picker->width(), picker->height()));
+        QVERIFY2(onScreen.left() >= 0 && onScreen.right() <= s->window->width(), qPrintable(QString::number(onScreen.right())));
+        render(*s, QStringLiteral("smallphone-override-callout"));
     }
 
     QList<ReceivedRequest> requestsOf(const QString &op) const
