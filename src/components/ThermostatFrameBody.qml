@@ -55,11 +55,18 @@ Item {
         Repeater {
             id: tabRepeater
             model: [body.controlTab, body.infoTab, body.configureTab]
+            // A tab is made when first shown and kept from then on, so a
+            // sign-in pays for the control tab alone.
             Loader {
                 required property var modelData
                 required property int index
+                property bool made: false
+                active: made || body.logic.currentTab === index
                 sourceComponent: modelData
-                onLoaded: item.tabActive = Qt.binding(() => body.frameActive && body.logic.currentTab === index)
+                onLoaded: {
+                    made = true
+                    item.tabActive = Qt.binding(() => body.frameActive && body.logic.currentTab === index)
+                }
             }
         }
     }
