@@ -31,28 +31,8 @@ Item {
             if (view.StackView.view)
                 view.StackView.view.pop(null)
         }
-        function onFocusSearchInput() { searchInput.forceActiveFocus() }
+        function onFocusSearchInput() { searchGroup.focusInput() }
         function onPagerMoveTo(index) { scroller.setSelectedIndex(index) }
-        function onShownChanged() { view.syncPopups() }
-    }
-    Component.onCompleted: syncPopups()
-
-    // The pop-ups open and close as the logic says.
-    function syncPopups() {
-        if (logic.loadingOpen && !loadingHUD.visible)
-            loadingHUD.open()
-        else if (!logic.loadingOpen && loadingHUD.visible)
-            loadingHUD.close()
-        if (logic.actionAlertOpen) {
-            if (!actionAlert.visible)
-                actionAlert.open()
-            actionAlert.title = logic.actionAlertTitle
-            const body = logic.actionAlertKind === "account" ? accountAlertContent : actionAlertContent
-            if (actionAlert.content !== body)
-                actionAlert.content = body
-        } else if (actionAlert.visible) {
-            actionAlert.close()
-        }
     }
 
     Rectangle {
@@ -152,43 +132,14 @@ Item {
             color: Theme.textSecondary
             Accessible.name: text
         }
-        Item {
+        RefreshButton {
             id: refreshArea
             objectName: "refreshArea"
             anchors.right: parent.right
             width: 44
             height: parent.height
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Refresh")
-            Accessible.onPressAction: logic.refreshTapped()
-            Rectangle {
-                anchors.centerIn: parent
-                width: 24
-                height: 24
-                radius: 12
-                color: refreshTap.pressed ? Theme.primaryDark : Theme.primary
-                Image {
-                    id: refreshButton
-                    objectName: "refreshButton"
-                    anchors.centerIn: parent
-                    visible: !logic.refreshing
-                    source: "qrc:/com/norlet/images/refresh.svg"
-                    sourceSize: Qt.size(16, 16)
-                }
-                Spinner {
-                    id: refreshSpinner
-                    objectName: "refreshSpinner"
-                    anchors.centerIn: parent
-                    visible: logic.refreshing
-                    running: visible
-                    size: 16
-                    color: Theme.textOnPrimary
-                }
-            }
-            TapHandler {
-                id: refreshTap
-                onTapped: logic.refreshTapped()
-            }
+            refreshing: logic.refreshing
+            onTapped: logic.refreshTapped()
         }
         Rectangle {
             anchors.bottom: parent.bottom
@@ -225,176 +176,20 @@ Item {
     }
 
     // ---- search panel, above the soft keyboard
-    Rectangle {
+    LocationSearchPanel {
         id: searchGroup
-        objectName: "searchGroup"
-        visible: logic.searchOpen
-        // A hidden item keeps the keyboard focus; a disabled one gives it up.
-        enabled: logic.searchOpen
-        z: 3
+        logic: logic
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.bottomMargin: logic.searchBottom
         anchors.top: actionBar.bottom
-        color: Theme.background
-
-        // A press on the panel never reaches the thermostat rows under it.
-        PressShield {}
-
-        Rectangle {
-            id: searchBar
-            width: parent.width
-            height: 52
-            color: Theme.surface
-            TextField {
-                id: searchInput
-                objectName: "searchInput"
-                x: Theme.margin - 4
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - x - searchCancelButton.width - 4
-                height: 36
-                placeholderText: qsTr("Location or owner")
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontBody
-                color: Theme.textPrimary
-                placeholderTextColor: Theme.textDisabled
-                leftPadding: 12
-                inputMethodHints: Qt.ImhNoPredictiveText
-                background: Rectangle {
-                    radius: 18
-                    color: Theme.background
-                    border.width: searchInput.activeFocus ? 1.5 : 1
-                    border.color: searchInput.activeFocus ? Theme.primary : Theme.divider
-                }
-                Accessible.name: qsTr("Search locations")
-                onTextChanged: logic.searchQuery = text
-                Connections {
-                    target: logic
-                    function onSearchQueryChanged() {
-                        if (searchInput.text !== logic.searchQuery)
-                            searchInput.text = logic.searchQuery
-                    }
-                }
-            }
-            Item {
-                id: searchCancelButton
-                objectName: "searchCancelButton"
-                anchors.right: parent.right
-                width: cancelText.implicitWidth + 2 * Theme.margin
-                height: parent.height
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTr("Cancel")
-                Accessible.onPressAction: logic.searchCancelClicked()
-                Text {
-                    id: cancelText
-                    anchors.centerIn: parent
-                    text: qsTr("Cancel")
-                    textFormat: Text.PlainText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontBody
-                    color: cancelTap.pressed ? Theme.primaryDark : Theme.primary
-                }
-                TapHandler {
-                    id: cancelTap
-                    onTapped: logic.searchCancelClicked()
-                }
-            }
-            Rectangle {
-                anchors.bottom: parent.bottom
-                width: parent.width
-                height: 1
-                color: Theme.divider
-            }
-        }
-        ListView {
-            id: searchList
-            objectName: "searchList"
-            anchors.top: searchBar.bottom
-            anchors.bottom: parent.bottom
-            width: parent.width
-            clip: true
-            model: logic.searchResults
-            delegate: LocationItemRendererSearch {
-                required property int index
-                required property string name
-                required property string name2
-                width: ListView.view.width
-                height: implicitHeight
-                label: name
-                message: name2
-                onClicked: logic.searchPicked(index)
-            }
-            onMovementStarted: logic.searchListPressed()
-            TapHandler {
-                acceptedButtons: Qt.LeftButton
-                grabPermissions: PointerHandler.TakeOverForbidden
-                gesturePolicy: TapHandler.DragThreshold
-                onPressedChanged: if (pressed) logic.searchListPressed()
-            }
-            Text {
-                anchors.centerIn: parent
-                visible: searchList.count === 0
-                text: qsTr("No matching location")
-                textFormat: Text.PlainText
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontBody
-                color: Theme.textSecondary
-                Accessible.name: text
-            }
-            Accessible.name: qsTr("Search results")
-        }
-    }
-    Connections {
-        target: SoftKeyboard
-        function onChanged() {
-            if (!searchInput.activeFocus)
-                return
-            if (SoftKeyboard.visible)
-                logic.keyboardShown()
-            else
-                logic.keyboardHidden()
-        }
     }
 
     // ---- offline overlay, busy pop-up, options and account
-    AlertOffline {
-        id: offlineHUD
-        objectName: "offlineHUD"
-        parent: overlayHolder
-        visible: logic.overlayVisible
-        onOfflineRetry: logic.offlineRetry()
-        onOfflineSignout: logic.signOut()
-    }
-    Item {
-        id: overlayHolder
-        z: 4
-        y: actionBar.height
-        width: parent.width
-        height: parent.height - y
-    }
-    AlertLoading {
-        id: loadingHUD
-        objectName: "loadingHUD"
-    }
-    Alert {
-        id: actionAlert
-        objectName: "actionAlert"
-        buttons: [qsTr("Close")]
-        title: qsTr("Options")
-        onAccept: logic.actionAccepted()
-    }
-    LocationsOptionsContent {
-        id: actionAlertContent
-        objectName: "actionAlertContent"
-        visible: false
-        onAccountClicked: logic.accountButtonClicked()
-        onLogoutClicked: logic.signOut()
-    }
-    LocationsAccountContent {
-        id: accountAlertContent
-        objectName: "accountAlertContent"
-        visible: false
-        account: logic.account
+    LocationsPopups {
+        anchors.fill: parent
+        logic: logic
+        overlayTop: actionBar.height
     }
 }
