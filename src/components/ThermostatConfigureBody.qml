@@ -143,12 +143,15 @@ Item {
         message: qsTr("Sending")
     }
 
+    // The choices keep the dialog's side margins on the narrowest screens.
+    readonly property real dialogContentWidth: Math.min(290, (Window.width > 0 ? Window.width : 320) - 60)
+
     component ChoiceContent: Column {
         property alias description: descriptionLabel.text
         property alias descriptionName: descriptionLabel.objectName
         property alias choices: bar.choices
         property alias barName: bar.objectName
-        width: 290
+        width: body.dialogContentWidth
         spacing: 16
         Text {
             id: descriptionLabel

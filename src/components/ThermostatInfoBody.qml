@@ -55,6 +55,8 @@ Item {
     // The dialog's heights scroll within these, from the window's height.
     readonly property real listMaxHeight: Math.min((Window.height > 0 ? Window.height : 480) - 130, 290)
     readonly property real energyMaxHeight: Math.min((Window.height > 0 ? Window.height : 480) - 130, 260)
+    // The contents keep the dialog's side margins on the narrowest screens.
+    readonly property real dialogContentWidth: Math.min(280, (Window.width > 0 ? Window.width : 320) - 60)
 
     Rectangle {
         anchors.fill: parent
@@ -225,7 +227,7 @@ Item {
     readonly property Item noteLabel: Text {
         id: noteLabel
         objectName: "noteLabel"
-        width: 280
+        width: body.dialogContentWidth
         topPadding: 20
         bottomPadding: 20
         horizontalAlignment: Text.AlignHCenter
@@ -241,7 +243,7 @@ Item {
     readonly property Item alertsAlertContent: ListView {
         id: alertsAlertDataGroup
         objectName: "alertsAlertContent"
-        width: 280
+        width: body.dialogContentWidth
         height: Math.min(contentHeight, body.listMaxHeight)
         interactive: contentHeight > height
         clip: true
@@ -256,7 +258,7 @@ Item {
 
     readonly property Item sensorsAlertContentLoading: Column {
         objectName: "sensorsAlertContentLoading"
-        width: 280
+        width: body.dialogContentWidth
         topPadding: 12
         bottomPadding: 12
         spacing: 10
@@ -279,7 +281,7 @@ Item {
     readonly property Item sensorsAlertContent: Flickable {
         id: sensorsScroll
         objectName: "sensorsAlertContent"
-        width: 280
+        width: body.dialogContentWidth
         height: Math.min(contentHeight, body.listMaxHeight)
         contentHeight: sensorsAlertContentGroup.height
         interactive: contentHeight > height
@@ -306,7 +308,7 @@ Item {
     readonly property Item energyuseAlertContent: Flickable {
         id: energyScroll
         objectName: "energyuseAlertContent"
-        width: 280
+        width: body.dialogContentWidth
         height: Math.min(contentHeight, body.energyMaxHeight)
         contentHeight: energyGrid.height
         interactive: contentHeight > height

@@ -1,0 +1,500 @@
+// The thermostat screen's information and configuration tabs inside the
+// window the application itself loads, driven by taps, Back and the
+// stand-in cloud's faults as a user meets them, on every device family.
+// Each dialog is saved as a PNG (build folder, renders/app-*).
+
+#include "StandinServer.h"
+#include "TestSupport.h"
+
+#include "NorletCloud.h"
+#include "controllers/Locations.h"
+#include "utils/AppLifecycle.h"
+#include "utils/Clock.h"
+#include "utils/Config.h"
+#include "utils/DeviceProfile.h"
+#include "utils/Platform.h"
+#include "views/logic/OrientationLock.h"
+#include "views/logic/ThermostatConfigureViewLogic.h"
+#include "views/logic/ThermostatInfoViewLogic.h"
+#include "views/logic/ThermostatViewLogic.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+const QString DemoEmail = QStringLiteral("Demo.Owner@Norlet.example");
+const QString DemoPassword = QStringLiteral("warm-house-42");
+
+bool shownOnScreen(const QQuickItem *item)
+{
+    for (const QQuickItem *i = item; i; i = i->parentItem())
+        if (!i->isVisible() || i->opacity() <= 0)
+            return false;
+    return item != nullptr;
+}
+
+// Items made by repeaters and navigators need not be QObject children of the
+// window: walk the item tree from the root (the overlay's dialogs included).
+void collect(QQuickItem *root, const QString &name, QList<QQuickItem *> *out)
+{
+    if (!root)
+        return;
+    if (root->objectName() == name)
+        out->append(root);
+    for (QQuickItem *child : root->childItems())
+        collect(child, name, out);
+}
+} // namespace
+
+class TestAppThermostat : public QObject
+{
+    Q_OBJECT
+
+    StandinServer m_cloud;
+    std::unique_ptr<ManualClock> m_clock;
+    std::unique_ptr<NorletCloud> m_app;
+    QQuickWindow *m_window = nullptr;
+    QString m_profile;
+
+    bool tablet() const { return m_profile == QLatin1String("tablet"); }
+
+    // Moves the manual clock along while waiting, so the app's own timers
+    // (splash, the push after a tap) run as they would.
+    bool until(const std::function<bool()> &done, int timeoutMs = 10000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!done()) {
+            if (t.elapsed() > timeoutMs)
+                return false;
+            m_clock->advance(20);
+            QTest::qWait(10);
+        }
+        return true;
+    }
+
+    bool start(const QString &profile)
+    {
+        m_profile = profile;
+        DeviceFacts facts;
+        if (!DeviceProfile::parse(profile, &facts))
+            return false;
+        DeviceProfile::setCurrent(facts);
+        Platform::resetForTest();
+        m_app = std::make_unique<NorletCloud>(*qGuiApp, QStringLiteral("com.norlet.cloud"));
+        if (!m_app->start())
+            return false;
+        m_window = m_app->window();
+        return m_window && until([this] { return navigator() && idle() && isScreen(current(), "LoginView"); });
+    }
+    QQuickItem *navigator() const { return m_window->findChild<QQuickItem *>(QStringLiteral("navigator")); }
+    QQuickItem *current() const { return navigator()->property("currentItem").value<QQuickItem *>(); }
+    bool idle() const { return !navigator()->property("busy").toBool(); }
+    static bool isScreen(QQuickItem *item, const char *name)
+    {
+        return item && (item->objectName() == QLatin1String(name)
+                        || QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String(name)));
+    }
+    QList<QQuickItem *> items(const QString &name) const
+    {
+        QList<QQuickItem *> out;
+        QQuickItem *root = m_window->contentItem();
+        while (root->parentItem())
+            root = root->parentItem();
+        collect(root, name, &out);
+        return out;
+    }
+    QQuickItem *anyItem(const QString &name) const
+    {
+        const auto all = items(name);
+        return all.isEmpty() ? nullptr : all.last();
+    }
+    QObject *logicOf(const QString &view) const
+    {
+        auto *item = anyItem(view);
+        return item ? item->property("logic").value<QObject *>() : nullptr;
+    }
+    template <typename T>
+    T *bodyLogic(const char *body) const
+    {
+        auto *item = anyItem(QLatin1String(body));
+        return item ? qobject_cast<T *>(item->property("logic").value<QObject *>()) : nullptr;
+    }
+    ThermostatInfoViewLogic *info() const { return bodyLogic<ThermostatInfoViewLogic>("thermostatInfoBody"); }
+    ThermostatConfigureViewLogic *configure() const
+    {
+        return bodyLogic<ThermostatConfigureViewLogic>("thermostatConfigureBody");
+    }
+    ThermostatViewLogic *frame() const
+    {
+        return qobject_cast<ThermostatViewLogic *>(logicOf(QStringLiteral("ThermostatView")));
+    }
+    QQuickItem *visibleItem(const QString &name) const
+    {
+        QQuickItem *found = nullptr;
+        for (QQuickItem *candidate : items(name))
+            if (shownOnScreen(candidate))
+                found = candidate;
+        return found;
+    }
+    void back() { QTest::keyClick(m_window, Qt::Key_Escape); }
+    void tapAt(QPointF scenePoint) { QTest::mouseClick(m_window, Qt::LeftButton, {}, scenePoint.toPoint()); }
+    void tap(const QString &name)
+    {
+        QQuickItem *item = visibleItem(name);
+        QVERIFY2(item, qPrintable(name));
+        tapAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+    }
+    int requestsOf(const QString &op) const
+    {
+        int n = 0;
+        for (const auto &r : m_cloud.requests())
+            n += r.op == op;
+        return n;
+    }
+    void render(const QString &name)
+    {
+        m_window->requestUpdate();
+        QSignalSpy swapped(m_window, &QQuickWindow::frameSwapped);
+        swapped.wait(1000);
+        const QImage image = m_window->grabWindow();
+        QVERIFY(!image.isNull());
+        QDir().mkpath(QStringLiteral(NORLET_RENDER_DIR));
+        QVERIFY(image.save(QStringLiteral(NORLET_RENDER_DIR "/app-%1-%2.png").arg(m_profile, name)));
+    }
+
+    // Signs in and shows the Living Room thermostat: pushed on a phone,
+    // beside the list on a tablet.
+    void openThermostat()
+    {
+        QObject *login = logicOf(QStringLiteral("LoginView"));
+        QVERIFY(login);
+        login->setProperty("username", DemoEmail);
+        login->setProperty("password", DemoPassword);
+        QMetaObject::invokeMethod(login, "loginButton_clickHandler");
+        QVERIFY(until([this] { return isScreen(current(), "LocationsView") && idle(); }));
+        QObject *locations = logicOf(QStringLiteral("LocationsView"));
+        QVERIFY(locations);
+        QMetaObject::invokeMethod(locations, "rowTapped", Q_ARG(int, 0));
+        QVERIFY(until([this] { return frame() && frame()->screenActive() && idle(); }));
+        QCOMPARE(Locations::equipmentObject().value("name").toString(), QStringLiteral("Living Room"));
+    }
+    void showTab(int index)
+    {
+        tap(QStringLiteral("tab%1").arg(index));
+        QVERIFY(until([this, index] {
+            return frame()->currentTab() == index
+                && (index != 1 || (info() && info()->screenActive()))
+                && (index != 2 || (configure() && configure()->screenActive()));
+        }));
+    }
+    // What the open dialog shows lies inside its panel, with room to spare.
+    void contentInsideDialog(const char *what)
+    {
+        QQuickItem *box = visibleItem(QStringLiteral("box"));
+        QQuickItem *body = visibleItem(QStringLiteral("dialogContent"));
+        QVERIFY2(box && body, what);
+        const QRectF panel = box->mapRectToScene(QRectF(0, 0, box->width(), box->height())).adjusted(8, 0, -8, 0);
+        for (QQuickItem *content : body->childItems()) {
+            if (!content->isVisible())
+                continue;
+            const QRectF r = content->mapRectToScene(QRectF(0, 0, content->width(), content->height()));
+            QVERIFY2(panel.contains(r), qPrintable(QStringLiteral("%1: %2 runs out of the panel").arg(QLatin1String(what), content->objectName())));
+        }
+    }
+    // A tap on the tile's place that lands on the open dialog but not on one
+    // of its buttons (those answer the dialog, as they should).
+    QPointF besideButtons(QQuickItem *tile) const
+    {
+        const QRectF t = tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()));
+        QPointF p = t.center();
+        for (const char *name : {"btns_one_btn", "btns_two"}) {
+            if (QQuickItem *row = visibleItem(QLatin1String(name))) {
+                const QRectF r = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+                if (r.contains(p))
+                    p.setY(r.top() - 6 > t.top() ? r.top() - 6 : r.bottom() + 6);
+            }
+        }
+        return p;
+    }
+    // The frame is still the screen on display, on its tab.
+    void frameStays(int tab)
+    {
+        QTest::qWait(50);
+        if (!tablet())
+            QVERIFY(isScreen(current(), "ThermostatView"));
+        QCOMPARE(frame()->currentTab(), tab);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
+        QVERIFY(m_cloud.listen(QHostAddress::LocalHost, 0));
+    }
+    void init()
+    {
+        TestSupport::resetAll();
+        OrientationLock::resetForTest();
+        QCOMPARE(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port())), QString());
+        m_cloud.reset();
+        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
+        m_clock = std::make_unique<ManualClock>();
+    }
+    void cleanup()
+    {
+        m_app.reset();
+        m_window = nullptr;
+        AppLifecycle::instance()->setActive(true);
+        m_clock.reset();
+    }
+
+    void families_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::newRow("phone") << "phone";
+        QTest::newRow("small phone") << "smallphone";
+        QTest::newRow("tablet") << "tablet";
+    }
+
+    // Every dialog of both tabs closes on Back and only the dialog goes:
+    // the frame, its tab and the thermostat stay; nothing is sent. After
+    // the last one, Back leaves the phone's thermostat screen.
+    void backClosesEachDialog_data() { families_data(); }
+    void backClosesEachDialog()
+    {
+        QFETCH(QString, profile);
+        QVERIFY(start(profile));
+        openThermostat();
+        showTab(1);
+        render("info");
+        for (const char *tile : {"alertsButton", "sensorsButton", "energyuseButton"}) {
+            tap(QLatin1String(tile));
+            QVERIFY2(until([this] { return info()->dialogOpen() && info()->dialogContent() != "sensorsLoading"; }), tile);
+            render(QStringLiteral("info-%1").arg(QLatin1String(tile)));
+            contentInsideDialog(tile);
+            back();
+            QVERIFY2(until([this] { return !visibleItem("actionAlert"); }), tile);
+            QVERIFY2(info() && !info()->dialogOpen(), tile);
+            frameStays(1);
+            QVERIFY(info()->screenActive());
+        }
+        QVERIFY(!info()->polling());
+
+        // The composer: on a phone Back ends messages mode and keeps the tab.
+        tap(QStringLiteral("messagesButton"));
+        QVERIFY(until([this] { return info()->composerShown(); }));
+        render("info-composer");
+        if (!tablet()) {
+            QVERIFY(frame()->messagesMode());
+            // An empty message is refused in a dialog that Back closes too.
+            tap(QStringLiteral("actionButton"));
+            QVERIFY(until([this] { return info()->dialogOpen(); }));
+            render("info-composer-empty");
+            contentInsideDialog("empty message");
+            back();
+            QVERIFY(until([this] { return !info()->dialogOpen(); }));
+            QVERIFY(frame()->messagesMode());
+            back();
+            QVERIFY(until([this] { return !frame()->messagesMode() && !info()->composerShown(); }));
+            frameStays(1);
+        } else {
+            tap(QStringLiteral("closeMessageButton"));
+            QVERIFY(until([this] { return !info()->composerShown(); }));
+        }
+
+        showTab(2);
+        render("configure");
+        m_cloud.clearRequests();
+        for (const char *tile : {"vacationButton", "scheduleButton", "fanButton", "auxButton"}) {
+            tap(QLatin1String(tile));
+            QVERIFY2(until([this] { return configure()->dialogOpen(); }), tile);
+            // A changed choice that Back abandons is not sent.
+            tap(QStringLiteral("segment%1").arg(configure()->barIndex() == 0 ? 1 : 0));
+            render(QStringLiteral("configure-%1").arg(QLatin1String(tile)));
+            contentInsideDialog(tile);
+            back();
+            QVERIFY2(until([this] { return !configure()->dialogOpen() && !visibleItem("actionAlert"); }), tile);
+            frameStays(2);
+        }
+        QTest::qWait(100);
+        for (const char *op : {"away", "schedule", "fan"})
+            QCOMPARE(requestsOf(QLatin1String(op)), 0);
+
+        // The failure message too.
+        m_cloud.injectFault(QStringLiteral("fan"), StandinServer::Fault::Garbage);
+        tap(QStringLiteral("fanButton"));
+        QVERIFY(until([this] { return configure()->dialogOpen(); }));
+        tap(QStringLiteral("segment%1").arg(configure()->barIndex() == 0 ? 1 : 0));
+        tap(QStringLiteral("btns_two_btn_one"));
+        QVERIFY(until([this] { return configure()->failureOpen(); }));
+        render("configure-failure");
+        contentInsideDialog("failure");
+        back();
+        QVERIFY(until([this] { return !configure()->failureOpen() && !visibleItem("failureAlert"); }));
+        frameStays(2);
+
+        back();
+        if (tablet()) {
+            QVERIFY(until([this] { return frame()->currentTab() == 0; }));
+            QVERIFY(isScreen(current(), "LocationsView"));
+        } else {
+            QVERIFY(until([this] { return isScreen(current(), "LocationsView") && idle(); }));
+        }
+    }
+
+    // A sensors poll against a server that fails or answers garbage shows
+    // the fault text and ends the polling; one that stalls keeps the loading
+    // content and sends nothing more while it is out; closing and opening
+    // again asks anew and shows the readings.
+    void sensorsPollFaults_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<StandinServer::Fault>("fault");
+        QTest::newRow("phone, garbage") << "phone" << StandinServer::Fault::Garbage;
+        QTest::newRow("phone, empty") << "phone" << StandinServer::Fault::Empty;
+        QTest::newRow("phone, result false") << "phone" << StandinServer::Fault::ResultFalse;
+        QTest::newRow("tablet, server error") << "tablet" << StandinServer::Fault::Http500;
+        QTest::newRow("tablet, dropped") << "tablet" << StandinServer::Fault::Close;
+        QTest::newRow("phone, stall") << "phone" << StandinServer::Fault::Stall;
+        QTest::newRow("tablet, stall") << "tablet" << StandinServer::Fault::Stall;
+    }
+    void sensorsPollFaults()
+    {
+        QFETCH(QString, profile);
+        QFETCH(StandinServer::Fault, fault);
+        QVERIFY(start(profile));
+        openThermostat();
+        showTab(1);
+        m_cloud.clearRequests();
+        m_cloud.injectFault(QStringLiteral("sensors"), fault);
+        tap(QStringLiteral("sensorsButton"));
+        QTRY_COMPARE(requestsOf("sensors"), 1);
+        const bool stall = fault == StandinServer::Fault::Stall;
+        if (stall) {
+            QTest::qWait(200);
+            QCOMPARE(info()->dialogContent(), QStringLiteral("sensorsLoading"));
+        } else {
+            QTRY_COMPARE(info()->dialogContent(), QStringLiteral("sensorsFault"));
+            QVERIFY(visibleItem("noteLabel"));
+            QCOMPARE(visibleItem("noteLabel")->property("text").toString(), QStringLiteral("Failed to load sensor data"));
+            render("info-sensors-fault");
+            contentInsideDialog("sensors fault");
+        }
+        m_clock->advance(ThermostatInfoViewLogic::SensorPollMs);
+        QTest::qWait(200);
+        QCOMPARE(requestsOf("sensors"), 1);
+        QVERIFY(!info()->polling());
+        QCOMPARE(info()->dialogContent(), stall ? QStringLiteral("sensorsLoading") : QStringLiteral("sensorsFault"));
+
+        tap(QStringLiteral("btns_one_btn"));
+        QTRY_VERIFY(!info()->dialogOpen());
+        tap(QStringLiteral("sensorsButton"));
+        QTRY_COMPARE(requestsOf("sensors"), 2);
+        QTRY_COMPARE(info()->dialogContent(), QStringLiteral("sensors"));
+        QVERIFY(info()->polling());
+        // A late answer to the stalled request changes nothing now.
+        m_clock->advance(ThermostatInfoViewLogic::SensorPollMs);
+        QTRY_COMPARE(requestsOf("sensors"), 3);
+        QTRY_COMPARE(info()->dialogContent(), QStringLiteral("sensors"));
+    }
+
+    // In the background nothing polls; coming back asks at once, and the
+    // poll goes on every five seconds after that answer.
+    void sensorsPauseInTheBackground()
+    {
+        QVERIFY(start(QStringLiteral("phone")));
+        openThermostat();
+        showTab(1);
+        m_cloud.clearRequests();
+        tap(QStringLiteral("sensorsButton"));
+        QTRY_COMPARE(info()->dialogContent(), QStringLiteral("sensors"));
+        QCOMPARE(requestsOf("sensors"), 1);
+
+        AppLifecycle::instance()->setActive(false);
+        m_clock->advance(3 * ThermostatInfoViewLogic::SensorPollMs);
+        QTest::qWait(100);
+        QCOMPARE(requestsOf("sensors"), 1);
+        QVERIFY(info()->dialogOpen());
+
+        AppLifecycle::instance()->setActive(true);
+        QTRY_COMPARE(requestsOf("sensors"), 2);
+        QTRY_VERIFY(!info()->sensorsPending());
+        m_clock->advance(ThermostatInfoViewLogic::SensorPollMs);
+        QTRY_COMPARE(requestsOf("sensors"), 3);
+
+        // Going away while an answer is out: the answer starts no timer.
+        QTRY_VERIFY(!info()->sensorsPending());
+        m_cloud.injectFault(QStringLiteral("sensors"), StandinServer::Fault::Stall);
+        m_clock->advance(ThermostatInfoViewLogic::SensorPollMs);
+        QTRY_COMPARE(requestsOf("sensors"), 4);
+        AppLifecycle::instance()->setActive(false);
+        QVERIFY(!info()->polling());
+    }
+
+    // A tap on an open dialog, or on the location switcher, that lies over
+    // a tile never reaches the tile.
+    void tapOnPopupOverTile_data() { families_data(); }
+    void tapOnPopupOverTile()
+    {
+        QFETCH(QString, profile);
+        QVERIFY(start(profile));
+        openThermostat();
+        showTab(1);
+        tap(QStringLiteral("alertsButton"));
+        QVERIFY(until([this] { return info()->dialogOpen(); }));
+        for (const char *tile : {"alertsButton", "sensorsButton", "energyuseButton", "messagesButton"}) {
+            QQuickItem *t = visibleItem(QLatin1String(tile));
+            QVERIFY(t);
+            tapAt(besideButtons(t));
+            QTest::qWait(50);
+            QVERIFY(info()->dialogOpen());
+            QCOMPARE(info()->dialogTitle(), QStringLiteral("Alerts"));
+            QVERIFY(!info()->composerShown());
+        }
+        tap(QStringLiteral("btns_one_btn"));
+        QVERIFY(until([this] { return !info()->dialogOpen(); }));
+
+        showTab(2);
+        tap(QStringLiteral("scheduleButton"));
+        QVERIFY(until([this] { return configure()->dialogOpen(); }));
+        for (const char *tile : {"vacationButton", "fanButton", "auxButton"}) {
+            QQuickItem *t = visibleItem(QLatin1String(tile));
+            QVERIFY(t);
+            tapAt(besideButtons(t));
+            QTest::qWait(50);
+            QVERIFY(configure()->dialogOpen());
+            QCOMPARE(configure()->dialogTitle(), QStringLiteral("Schedule"));
+        }
+        back();
+        QVERIFY(until([this] { return !configure()->dialogOpen(); }));
+        if (tablet())
+            return;
+
+        // The phone's location switcher over the tiles: a pick is a pick only.
+        showTab(1);
+        tap(QStringLiteral("locationButton"));
+        QVERIFY(until([this] { return frame()->switcherOpen() && visibleItem("locationList"); }));
+        render("switcher");
+        QQuickItem *list = visibleItem("locationList");
+        QQuickItem *tile = visibleItem("alertsButton");
+        const QRectF tileRect = tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()));
+        const QRectF listRect = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        const QRectF both = tileRect.intersected(listRect);
+        QVERIFY2(!both.isEmpty(), "the switcher lies over the first tile");
+        tapAt(both.center());
+        QVERIFY(until([this] { return !frame()->switcherOpen(); }));
+        QTest::qWait(100);
+        QVERIFY(!info()->dialogOpen());
+        frameStays(1);
+    }
+};
+
+QTEST_MAIN(TestAppThermostat)
+#include "tst_appthermostat.moc"
