@@ -126,6 +126,16 @@ class TestAppThermostat : public QObject
         auto *item = anyItem(QLatin1String(body));
         return item ? qobject_cast<T *>(item->property("logic").value<QObject *>()) : nullptr;
     }
+    // A pop-up is no item: found among the QObject children of its owner.
+    bool popupShown(const char *name) const
+    {
+        for (const char *owner : {"thermostatInfoBody", "thermostatConfigureBody", "ThermostatView"})
+            if (QQuickItem *o = anyItem(QLatin1String(owner)))
+                for (QObject *p : o->findChildren<QObject *>(QLatin1String(name)))
+                    if (p->property("visible").toBool())
+                        return true;
+        return false;
+    }
     ThermostatInfoViewLogic *info() const { return bodyLogic<ThermostatInfoViewLogic>("thermostatInfoBody"); }
     ThermostatConfigureViewLogic *configure() const
     {
@@ -280,7 +290,7 @@ private slots:
             render(QStringLiteral("info-%1").arg(QLatin1String(tile)));
             contentInsideDialog(tile);
             back();
-            QVERIFY2(until([this] { return !visibleItem("actionAlert"); }), tile);
+            QVERIFY2(until([this] { return !popupShown("actionAlert"); }), tile);
             QVERIFY2(info() && !info()->dialogOpen(), tile);
             frameStays(1);
             QVERIFY(info()->screenActive());
@@ -320,7 +330,7 @@ private slots:
             render(QStringLiteral("configure-%1").arg(QLatin1String(tile)));
             contentInsideDialog(tile);
             back();
-            QVERIFY2(until([this] { return !configure()->dialogOpen() && !visibleItem("actionAlert"); }), tile);
+            QVERIFY2(until([this] { return !configure()->dialogOpen() && !popupShown("actionAlert"); }), tile);
             frameStays(2);
         }
         QTest::qWait(100);
@@ -337,7 +347,7 @@ private slots:
         render("configure-failure");
         contentInsideDialog("failure");
         back();
-        QVERIFY(until([this] { return !configure()->failureOpen() && !visibleItem("failureAlert"); }));
+        QVERIFY(until([this] { return !configure()->failureOpen() && !popupShown("failureAlert"); }));
         frameStays(2);
 
         back();
@@ -480,7 +490,7 @@ private slots:
         // The phone's location switcher over the tiles: a pick is a pick only.
         showTab(1);
         tap(QStringLiteral("locationButton"));
-        QVERIFY(until([this] { return frame()->switcherOpen() && visibleItem("locationList"); }));
+        QVERIFY(until([this] { return frame()->switcherOpen() && popupShown("locationsCallout") && visibleItem("locationList"); }));
         render("switcher");
         QQuickItem *list = visibleItem("locationList");
         QQuickItem *tile = visibleItem("alertsButton");
@@ -493,6 +503,102 @@ private slots:
         QTest::qWait(100);
         QVERIFY(!info()->dialogOpen());
         frameStays(1);
+    }
+
+    // A send that the server stalls keeps its busy pop-up, which Back never
+    // goes through; the request's time limit then ends it in the failure
+    // message, which Back closes, with nothing written and the draft kept.
+    void stalledSendsWaitBehindTheBusyPopup_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::newRow("phone") << "phone";
+        QTest::newRow("tablet") << "tablet";
+    }
+    void stalledSendsWaitBehindTheBusyPopup()
+    {
+        QFETCH(QString, profile);
+        Config::setRequestTimeoutMs(1500);
+        QVERIFY(start(profile));
+        openThermostat();
+
+        showTab(2);
+        const QJsonValue fan = Locations::equipmentObject().value("fan");
+        tap(QStringLiteral("fanButton"));
+        QVERIFY(until([this] { return configure()->dialogOpen(); }));
+        tap(QStringLiteral("segment%1").arg(configure()->barIndex() == 0 ? 1 : 0));
+        m_cloud.injectFault(QStringLiteral("fan"), StandinServer::Fault::Stall);
+        tap(QStringLiteral("btns_two_btn_one"));
+        QVERIFY(until([this] { return configure()->loading() && popupShown("loadingHUD"); }));
+        back();
+        back();
+        frameStays(2);
+        QVERIFY(configure()->loading());
+        QVERIFY(until([this] { return configure()->failureOpen(); }, 8000));
+        QVERIFY(!configure()->loading());
+        QCOMPARE(Locations::equipmentObject().value("fan"), fan);
+        back();
+        QVERIFY(until([this] { return !configure()->failureOpen() && !popupShown("failureAlert"); }));
+        frameStays(2);
+
+        showTab(1);
+        tap(QStringLiteral("messagesButton"));
+        QVERIFY(until([this] { return info()->composerShown(); }));
+        info()->setMessageText(QStringLiteral("Back at six"));
+        m_cloud.injectFault(QStringLiteral("message"), StandinServer::Fault::Stall);
+        tap(tablet() ? QStringLiteral("sendMessageButton") : QStringLiteral("actionButton"));
+        QVERIFY(until([this] { return info()->loading(); }));
+        back();
+        frameStays(1);
+        QVERIFY(info()->loading());
+        QVERIFY(until([this] { return info()->dialogOpen(); }, 8000));
+        QCOMPARE(info()->dialogText(), ThermostatInfoViewLogic::messageFaultText());
+        render("info-message-fault");
+        contentInsideDialog("message fault");
+        back();
+        QVERIFY(until([this] { return !info()->dialogOpen() && !popupShown("actionAlert"); }));
+        QVERIFY(info()->composerShown());
+        QCOMPARE(info()->messageText(), QStringLiteral("Back at six"));
+        if (!tablet())
+            QVERIFY(frame()->messagesMode());
+        frameStays(1);
+    }
+
+    // A location picked in the phone's switcher while the configuration
+    // tab shows: its tiles speak of the new thermostat at once.
+    void switcherPickOnTheConfigurationTab()
+    {
+        QVERIFY(start(QStringLiteral("phone")));
+        openThermostat();
+        showTab(2);
+        QCOMPARE(visibleItem("vacationButton")->property("text").toString(), QStringLiteral("Home / Away"));
+        QVERIFY(shownOnScreen(visibleItem("auxButton")));
+        tap(QStringLiteral("locationButton"));
+        QVERIFY(until([this] { return frame()->switcherOpen() && popupShown("locationsCallout") && visibleItem("locationList"); }));
+        // Back closes the switcher only.
+        back();
+        QVERIFY(until([this] { return !frame()->switcherOpen() && !popupShown("locationsCallout"); }));
+        frameStays(2);
+        tap(QStringLiteral("locationButton"));
+        QVERIFY(until([this] { return frame()->switcherOpen() && popupShown("locationsCallout") && visibleItem("locationList"); }));
+        int office = -1;
+        const QJsonArray list = Locations::locations();
+        for (int i = 0; i < list.size(); ++i)
+            if (list.at(i).toObject().value("name").toString() == QLatin1String("Office"))
+                office = i;
+        QVERIFY(office >= 0);
+        QMetaObject::invokeMethod(frame(), "locationPicked", Q_ARG(int, office));
+        QVERIFY(until([this] { return !frame()->switcherOpen() && !popupShown("locationsCallout"); }));
+        QCOMPARE(Locations::equipmentObject().value("name").toString(), QStringLiteral("Lobby"));
+        frameStays(2);
+        QTRY_COMPARE(visibleItem("vacationButton")->property("text").toString(), QStringLiteral("Holidays"));
+        QVERIFY(!shownOnScreen(anyItem("auxButton")));
+        tap(QStringLiteral("vacationButton"));
+        QVERIFY(until([this] { return configure()->dialogOpen(); }));
+        QCOMPARE(configure()->dialogTitle(), QStringLiteral("Holidays"));
+        render("configure-holidays");
+        contentInsideDialog("holidays");
+        back();
+        QVERIFY(until([this] { return !configure()->dialogOpen(); }));
     }
 };
 
