@@ -155,8 +155,17 @@ class TestAppThermostat : public QObject
     }
     void back() { QTest::keyClick(m_window, Qt::Key_Escape); }
     void tapAt(QPointF scenePoint) { QTest::mouseClick(m_window, Qt::LeftButton, {}, scenePoint.toPoint()); }
+    // Lets a layout that just changed (a button shown in the action bar)
+    // reach its places before a tap aims at them.
+    void settle()
+    {
+        QSignalSpy swapped(m_window, &QQuickWindow::frameSwapped);
+        m_window->requestUpdate();
+        swapped.wait(200);
+    }
     void tap(const QString &name)
     {
+        settle();
         QQuickItem *item = visibleItem(name);
         QVERIFY2(item, qPrintable(name));
         tapAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
@@ -491,6 +500,7 @@ private slots:
         showTab(1);
         tap(QStringLiteral("locationButton"));
         QVERIFY(until([this] { return frame()->switcherOpen() && popupShown("locationsCallout") && visibleItem("locationList"); }));
+        QTest::qWait(300);
         render("switcher");
         QQuickItem *list = visibleItem("locationList");
         QQuickItem *tile = visibleItem("alertsButton");
@@ -546,7 +556,9 @@ private slots:
         info()->setMessageText(QStringLiteral("Back at six"));
         m_cloud.injectFault(QStringLiteral("message"), StandinServer::Fault::Stall);
         tap(tablet() ? QStringLiteral("sendMessageButton") : QStringLiteral("actionButton"));
-        QVERIFY(until([this] { return info()->loading(); }));
+        QVERIFY2(until([this] { return info()->loading(); }),
+                 qPrintable(QStringLiteral("messages mode %1, requests %2, button %3").arg(frame()->messagesMode()).arg(requestsOf("message"))
+                    .arg(visibleItem("actionButton") ? QString::fromLatin1(visibleItem("actionButton")->metaObject()->className()) : QString())));
         back();
         frameStays(1);
         QVERIFY(info()->loading());
