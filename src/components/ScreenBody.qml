@@ -16,4 +16,25 @@ Item {
         if (nav && !nav.busy && nav.currentItem === body.screen)
             nav.pop()
     }
+
+    // A push asked for during a transition waits for it to end; one asked
+    // for while another screen is coming in on top (a second press on a
+    // link) is dropped, so a screen is never pushed twice.
+    function whenIdle(action) {
+        const nav = body.screen ? body.screen.StackView.view : null
+        if (!nav || nav.currentItem !== body.screen)
+            return
+        if (!nav.busy) {
+            action(nav)
+            return
+        }
+        const once = function () {
+            if (nav.busy)
+                return
+            nav.busyChanged.disconnect(once)
+            if (nav.currentItem === body.screen)
+                action(nav)
+        }
+        nav.busyChanged.connect(once)
+    }
 }
