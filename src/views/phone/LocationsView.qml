@@ -32,7 +32,7 @@ Item {
                 view.StackView.view.pop(null)
         }
         function onFocusSearchInput() { searchGroup.focusInput() }
-        function onPagerMoveTo(index) { scroller.setSelectedIndex(index) }
+        function onPagerMoveTo(index) { pagerArea.moveTo(index) }
     }
 
     Rectangle {
@@ -48,67 +48,21 @@ Item {
     }
 
     // ---- the pager of locations with its arrows and dots
-    Rectangle {
+    LocationsPager {
         id: pagerArea
         y: actionBar.height
         width: parent.width
         height: view.pagerHeight
-        gradient: Gradient {
-            GradientStop { position: 0; color: Theme.primary }
-            GradientStop { position: 1; color: Theme.primaryDark }
-        }
-
-        HScrollPanel {
-            id: scroller
-            objectName: "scroller"
-            anchors.fill: parent
-            dataProvider: logic.pages
-            itemRenderer: Component {
-                LocationPage {
-                    required index
-                    pages: logic.pages
-                    outerDocument: view
-                }
-            }
-            onChange: logic.pagerChanged(selectedIndex)
-            Connections {
-                target: logic.pages
-                function onCountChanged() { scroller.logic.setPageCount(logic.pages.count) }
+        logic: logic
+        page: Component {
+            LocationPage {
+                required index
+                pages: logic.pages
+                outerDocument: view
             }
         }
-
-        LocationsNavButton {
-            id: leftNav
-            objectName: "leftNav"
-            x: 0
-            y: (parent.height - height) / 2
-            visible: logic.leftNavVisible
-            skin: Component { ButtonLeftSkin {} }
-            name: qsTr("Previous location")
-            onClicked: logic.leftNavClicked()
-        }
-        LocationsNavButton {
-            id: rightNav
-            objectName: "rightNav"
-            x: parent.width - width
-            y: (parent.height - height) / 2
-            visible: logic.rightNavVisible
-            skin: Component { ButtonRightSkin {} }
-            name: qsTr("Next location")
-            onClicked: logic.rightNavClicked()
-        }
-
-        Dots {
-            id: dots
-            objectName: "dots"
-            visible: logic.dotsVisible
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height - 12
-            count: logic.dotsCount
-            current: logic.dotsCurrent
-            dotColor: Theme.textOnPrimary
-            dotSize: 6
-        }
+        leftSkin: Component { ButtonLeftSkin {} }
+        rightSkin: Component { ButtonRightSkin {} }
     }
 
     // ---- last update and the refresh button

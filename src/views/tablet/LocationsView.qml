@@ -29,7 +29,7 @@ Item {
                 view.StackView.view.pop(null)
         }
         function onFocusSearchInput() { searchGroup.focusInput() }
-        function onPagerMoveTo(index) { scroller.setSelectedIndex(index) }
+        function onPagerMoveTo(index) { pagerArea.moveTo(index) }
     }
 
     Rectangle {
@@ -56,70 +56,26 @@ Item {
     }
 
     // ---- the pager of locations with its arrows and dots
-    Rectangle {
+    LocationsPager {
         id: pagerArea
-        objectName: "pagerArea"
         y: actionBar.height
         width: parent.width
         height: view.pagerHeight + 5
-        gradient: Gradient {
-            GradientStop { position: 0; color: Theme.primary }
-            GradientStop { position: 1; color: Theme.primaryDark }
-        }
-
-        HScrollPanel {
-            id: scroller
-            objectName: "scroller"
-            width: parent.width
-            height: view.pagerHeight
-            dataProvider: logic.pages
-            useVirtualLayout: true
-            itemRenderer: Component {
-                LocationPage {
-                    required index
-                    pages: logic.pages
-                    outerDocument: view
-                }
-            }
-            onChange: logic.pagerChanged(selectedIndex)
-            Connections {
-                target: logic.pages
-                function onCountChanged() { scroller.logic.setPageCount(logic.pages.count) }
+        logic: logic
+        pageHeight: view.pagerHeight
+        virtualLayout: true
+        page: Component {
+            LocationPage {
+                required index
+                pages: logic.pages
+                outerDocument: view
             }
         }
-
-        LocationsNavButton {
-            id: leftNav
-            objectName: "leftNav"
-            x: 8
-            y: logic.navTop
-            visible: logic.leftNavVisible
-            skin: Component { ButtonLeftLargeSkin {} }
-            name: qsTr("Previous location")
-            onClicked: logic.leftNavClicked()
-        }
-        LocationsNavButton {
-            id: rightNav
-            objectName: "rightNav"
-            x: parent.width - width - 8
-            y: logic.navTop
-            visible: logic.rightNavVisible
-            skin: Component { ButtonRightLargeSkin {} }
-            name: qsTr("Next location")
-            onClicked: logic.rightNavClicked()
-        }
-
-        Dots {
-            id: dots
-            objectName: "dots"
-            visible: logic.dotsVisible
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: logic.dotsTop
-            count: logic.dotsCount
-            current: logic.dotsCurrent
-            dotColor: Theme.textOnPrimary
-            dotSize: 6
-        }
+        leftSkin: Component { ButtonLeftLargeSkin {} }
+        rightSkin: Component { ButtonRightLargeSkin {} }
+        navInset: 8
+        navTop: logic.navTop
+        dotsTop: logic.dotsTop
     }
 
     // ---- last update and the refresh button, in the band under the pager
