@@ -35,33 +35,40 @@ Item {
 
     // The pop-ups open and close as the logic says.
     function syncPopups() {
-        if (logic.loadingOpen && !loadingHUD.visible)
-            loadingHUD.open()
-        else if (!logic.loadingOpen && loadingHUD.visible)
-            loadingHUD.close()
-        if (logic.modeCalloutOpen && !modeCallout.visible) {
-            modeBar.dataProvider = logic.modeLabels
-            modeBar.selectedIndex = logic.modeSelectedIndex
-            modeCallout.open()
-        } else if (!logic.modeCalloutOpen && modeCallout.visible) {
-            modeCallout.close()
+        if (!popups.item) {
+            if (!(logic.loadingOpen || logic.modeCalloutOpen || logic.overrideCalloutOpen
+                  || logic.unoccOpen || logic.alertOpen))
+                return
+            popups.active = true
         }
-        if (logic.overrideCalloutOpen && !overrideCallout.visible) {
-            overrideBar.cancelText = logic.overrideCancelText
-            overrideBar.cancelEnabled = logic.overrideCancelEnabled
-            overrideCallout.open()
-        } else if (!logic.overrideCalloutOpen && overrideCallout.visible) {
-            overrideCallout.close()
+        const p = popups.item
+        if (logic.loadingOpen && !p.loadingHUD.visible)
+            p.loadingHUD.open()
+        else if (!logic.loadingOpen && p.loadingHUD.visible)
+            p.loadingHUD.close()
+        if (logic.modeCalloutOpen && !p.modeCallout.visible) {
+            p.modeBar.dataProvider = logic.modeLabels
+            p.modeBar.selectedIndex = logic.modeSelectedIndex
+            p.modeCallout.open()
+        } else if (!logic.modeCalloutOpen && p.modeCallout.visible) {
+            p.modeCallout.close()
         }
-        if (logic.unoccOpen && !alertUnocc.visible)
-            alertUnocc.open()
-        else if (!logic.unoccOpen && alertUnocc.visible)
-            alertUnocc.close()
-        if (logic.alertOpen && !alert.visible) {
-            alert.text = logic.alertText
-            alert.open()
-        } else if (!logic.alertOpen && alert.visible) {
-            alert.close()
+        if (logic.overrideCalloutOpen && !p.overrideCallout.visible) {
+            p.overrideBar.cancelText = logic.overrideCancelText
+            p.overrideBar.cancelEnabled = logic.overrideCancelEnabled
+            p.overrideCallout.open()
+        } else if (!logic.overrideCalloutOpen && p.overrideCallout.visible) {
+            p.overrideCallout.close()
+        }
+        if (logic.unoccOpen && !p.alertUnocc.visible)
+            p.alertUnocc.open()
+        else if (!logic.unoccOpen && p.alertUnocc.visible)
+            p.alertUnocc.close()
+        if (logic.alertOpen && !p.alert.visible) {
+            p.alert.text = logic.alertText
+            p.alert.open()
+        } else if (!logic.alertOpen && p.alert.visible) {
+            p.alert.close()
         }
     }
 
@@ -129,79 +136,100 @@ Item {
         }
     }
 
-    PickerCallout {
-        id: modeCallout
-        objectName: "modeCallout"
-        margin: body.pickerMargin
-        anchorItem: body.logic ? body.logic.popupAnchor : null
-        title: modeBar.title
-        picker: modeBar
-        closeName: "modeCloseButton"
-        onCloseTapped: body.logic.modeCloseClicked()
-        Item {
-            id: modeNavigator
-            objectName: "modeNavigator"
-            scale: modeCallout.fit
-            transformOrigin: Item.TopLeft
-            y: modeCallout.barHeight + body.pickerMargin
-            x: body.pickerMargin
-            width: modeBar.width
-            height: modeBar.height
-            ModeBar {
-                id: modeBar
-                width: 285
-                height: 35
-                onChanging: (event) => body.logic.modePicked(event.newIndex)
+    // Most visits open none of the pop-ups: they are made the first time one
+    // is asked for, not with every control screen.
+    Loader {
+        id: popups
+        anchors.fill: parent
+        active: false
+        sourceComponent: Item {
+            id: host
+            // Inside a callout `body` names the callout's own content.
+            readonly property ThermostatControlViewLogic logic: body.logic
+            readonly property real pickerMargin: body.pickerMargin
+            readonly property alias modeCallout: modeCallout
+            readonly property alias modeBar: modeBar
+            readonly property alias overrideCallout: overrideCallout
+            readonly property alias overrideBar: overrideBar
+            readonly property alias alertUnocc: alertUnocc
+            readonly property alias alert: alert
+            readonly property alias loadingHUD: loadingHUD
+
+            PickerCallout {
+                id: modeCallout
+                objectName: "modeCallout"
+                margin: host.pickerMargin
+                anchorItem: host.logic ? host.logic.popupAnchor : null
+                title: modeBar.title
+                picker: modeBar
+                closeName: "modeCloseButton"
+                onCloseTapped: host.logic.modeCloseClicked()
+                Item {
+                    id: modeNavigator
+                    objectName: "modeNavigator"
+                    scale: modeCallout.fit
+                    transformOrigin: Item.TopLeft
+                    y: modeCallout.barHeight + host.pickerMargin
+                    x: host.pickerMargin
+                    width: modeBar.width
+                    height: modeBar.height
+                    ModeBar {
+                        id: modeBar
+                        width: 285
+                        height: 35
+                        onChanging: (event) => host.logic.modePicked(event.newIndex)
+                    }
+                }
+            }
+
+            PickerCallout {
+                id: overrideCallout
+                objectName: "overrideCallout"
+                margin: host.pickerMargin
+                anchorItem: host.logic ? host.logic.popupAnchor : null
+                title: overrideBar.title
+                picker: overrideBar
+                closeName: "overrideCloseButton"
+                onCloseTapped: host.logic.overrideCloseClicked()
+                Item {
+                    id: overrideNavigator
+                    objectName: "overrideNavigator"
+                    scale: overrideCallout.fit
+                    transformOrigin: Item.TopLeft
+                    y: overrideCallout.barHeight + host.pickerMargin
+                    x: host.pickerMargin
+                    width: overrideBar.width
+                    height: overrideBar.height
+                    OverrideBar {
+                        id: overrideBar
+                        onDuration: (type) => host.logic.overrideDurationPicked(type)
+                        onCancelOverride: host.logic.overrideCancelClicked()
+                    }
+                }
+            }
+
+            Alert {
+                id: alertUnocc
+                objectName: "alertUnocc"
+                buttons: [qsTr("Yes"), qsTr("No")]
+                title: host.logic.unoccTitle
+                text: host.logic.unoccText
+                onAccept: host.logic.unoccAccepted()
+                onCancel: host.logic.unoccDeclined()
+            }
+
+            Alert {
+                id: alert
+                objectName: "alert"
+                buttons: [qsTr("OK")]
+                title: qsTr("Thermostat")
+                onAccept: host.logic.alertAccepted()
+            }
+            AlertLoading {
+                id: loadingHUD
+                objectName: "loadingHUD"
+                message: qsTr("Sending")
             }
         }
-    }
-
-    PickerCallout {
-        id: overrideCallout
-        objectName: "overrideCallout"
-        margin: body.pickerMargin
-        anchorItem: body.logic ? body.logic.popupAnchor : null
-        title: overrideBar.title
-        picker: overrideBar
-        closeName: "overrideCloseButton"
-        onCloseTapped: body.logic.overrideCloseClicked()
-        Item {
-            id: overrideNavigator
-            objectName: "overrideNavigator"
-            scale: overrideCallout.fit
-            transformOrigin: Item.TopLeft
-            y: overrideCallout.barHeight + body.pickerMargin
-            x: body.pickerMargin
-            width: overrideBar.width
-            height: overrideBar.height
-            OverrideBar {
-                id: overrideBar
-                onDuration: (type) => body.logic.overrideDurationPicked(type)
-                onCancelOverride: body.logic.overrideCancelClicked()
-            }
-        }
-    }
-
-    Alert {
-        id: alertUnocc
-        objectName: "alertUnocc"
-        buttons: [qsTr("Yes"), qsTr("No")]
-        title: body.logic.unoccTitle
-        text: body.logic.unoccText
-        onAccept: body.logic.unoccAccepted()
-        onCancel: body.logic.unoccDeclined()
-    }
-
-    Alert {
-        id: alert
-        objectName: "alert"
-        buttons: [qsTr("OK")]
-        title: qsTr("Thermostat")
-        onAccept: body.logic.alertAccepted()
-    }
-    AlertLoading {
-        id: loadingHUD
-        objectName: "loadingHUD"
-        message: qsTr("Sending")
     }
 }

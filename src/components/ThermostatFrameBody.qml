@@ -60,13 +60,12 @@ Item {
             Loader {
                 required property var modelData
                 required property int index
-                property bool made: false
-                active: made || body.logic.currentTab === index
+                readonly property bool shown: body.logic.currentTab === index
+                active: false
                 sourceComponent: modelData
-                onLoaded: {
-                    made = true
-                    item.tabActive = Qt.binding(() => body.frameActive && body.logic.currentTab === index)
-                }
+                onShownChanged: if (shown) active = true
+                Component.onCompleted: if (shown) active = true
+                onLoaded: item.tabActive = Qt.binding(() => body.frameActive && body.logic.currentTab === index)
             }
         }
     }
