@@ -104,29 +104,12 @@ Item {
     }
 
     // ---- the selected location's thermostats
-    ListView {
+    LocationsEquipmentList {
         id: equipmentList
-        objectName: "equipmentList"
         y: statusBand.y + statusBand.height
         width: parent.width
         height: parent.height - y
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        model: logic.equipment
-        delegate: LocationsItemRendererPhone {
-            required property int index
-            required property var model
-            width: ListView.view.width
-            height: implicitHeight
-            label: model.name
-            iconSource: model.iconSource
-            message: model.message
-            temperature: model.temperature
-            alertCount: model.alertCount
-            selected: index === logic.listSelection
-            onClicked: logic.rowTapped(index)
-        }
-        Accessible.name: qsTr("Thermostats")
+        logic: logic
     }
 
     // ---- search panel, above the soft keyboard

@@ -129,28 +129,12 @@ Item {
         height: parent.height - y
         clip: logic.clipped
 
-        ListView {
+        LocationsEquipmentList {
             id: equipmentList
-            objectName: "equipmentList"
             width: view.listWidth
             height: parent.height
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            model: logic.equipment
-            delegate: LocationsItemRendererTablet {
-                required property int index
-                required property var model
-                width: ListView.view.width
-                height: implicitHeight
-                label: model.name
-                iconSource: model.iconSource
-                message: model.message
-                temperature: model.temperature
-                alertCount: model.alertCount
-                selected: index === logic.listSelection
-                onClicked: logic.rowTapped(index)
-            }
-            Accessible.name: qsTr("Thermostats")
+            logic: logic
+            tablet: true
         }
         Rectangle {
             x: view.listWidth
