@@ -8,7 +8,7 @@
 
 
 FeedbackViewLogic::FeedbackViewLogic(QObject *parent)
-    : ScreenLogic(parent)
+    : MessageScreenLogic(parent)
 {
     listen(Login::events(), [this](const QString &name) {
         if (name == QLatin1String("feedback_success"))
@@ -110,7 +110,7 @@ void FeedbackViewLogic::send_clickHandler()
 void FeedbackViewLogic::onFeedbackSuccess()
 {
     // Only the answer to this showing's own send closes the form.
-    if (!m_loading)
+    if (!loading())
         return;
     setLoading(false);
     if (!m_tablet)
@@ -121,20 +121,10 @@ void FeedbackViewLogic::onFeedbackSuccess()
 
 void FeedbackViewLogic::onFeedbackFault()
 {
-    if (!m_loading)
+    if (!loading())
         return;
     setLoading(false);
-    m_alertText = faultText();
-    m_alertOpen = true;
-    emit alertChanged();
-}
-
-void FeedbackViewLogic::onAlertAccept()
-{
-    if (!m_alertOpen)
-        return;
-    m_alertOpen = false;
-    emit alertChanged();
+    showAlert(faultText());
 }
 
 void FeedbackViewLogic::close_clickHandler()
@@ -185,10 +175,3 @@ void FeedbackViewLogic::setKeyboardOffset(int units)
     emit keyboardOffsetChanged();
 }
 
-void FeedbackViewLogic::setLoading(bool on)
-{
-    if (on == m_loading)
-        return;
-    m_loading = on;
-    emit loadingChanged();
-}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/logic/ScreenLogic.h"
+#include "views/logic/MessageScreenLogic.h"
 
 #include <QPointer>
 #include <QString>
@@ -12,7 +12,7 @@ class EventChannel;
 // send and keeps its content above the soft keyboard; the tablet screen lives
 // in a callout, asks its navigator to close it ("close_feedback") and starts
 // empty at every showing.
-class FeedbackViewLogic : public ScreenLogic
+class FeedbackViewLogic : public MessageScreenLogic
 {
     Q_OBJECT
     QML_ELEMENT
@@ -20,9 +20,6 @@ class FeedbackViewLogic : public ScreenLogic
     Q_PROPERTY(int stars READ stars NOTIFY starsChanged)
     Q_PROPERTY(int litStars READ litStars NOTIFY starsChanged)
     Q_PROPERTY(QString comment READ comment WRITE setComment NOTIFY commentChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
-    Q_PROPERTY(bool alertOpen READ alertOpen NOTIFY alertChanged)
-    Q_PROPERTY(QString alertText READ alertText NOTIFY alertChanged)
     Q_PROPERTY(QObject *navigatorEvents READ navigatorEvents WRITE setNavigatorEvents NOTIFY navigatorEventsChanged)
     Q_PROPERTY(bool commentFocused READ commentFocused WRITE setCommentFocused NOTIFY commentFocusedChanged)
     Q_PROPERTY(int keyboardOffset READ keyboardOffset NOTIFY keyboardOffsetChanged)
@@ -37,9 +34,6 @@ public:
     int litStars() const { return m_lit; }
     QString comment() const { return m_comment; }
     void setComment(const QString &text);
-    bool loading() const { return m_loading; }
-    bool alertOpen() const { return m_alertOpen; }
-    QString alertText() const { return m_alertText; }
     QObject *navigatorEvents() const;
     void setNavigatorEvents(QObject *channel);
     bool commentFocused() const { return m_commentFocused; }
@@ -50,7 +44,6 @@ public:
     Q_INVOKABLE void resetForm();
     Q_INVOKABLE void setStar(int value);
     Q_INVOKABLE void send_clickHandler();
-    Q_INVOKABLE void onAlertAccept();
     Q_INVOKABLE void close_clickHandler();
     // A tap anywhere in the screen; part "commentField" is the text inside the
     // comment input.
@@ -65,8 +58,6 @@ signals:
     void tabletChanged();
     void starsChanged();
     void commentChanged();
-    void loadingChanged();
-    void alertChanged();
     void navigatorEventsChanged();
     void commentFocusedChanged();
     void keyboardOffsetChanged();
@@ -84,15 +75,11 @@ private:
     void softKeyboardActivateHandler(double heightDevicePixels);
     void softKeyboardDeactivateHandler();
     void setKeyboardOffset(int units);
-    void setLoading(bool on);
 
     bool m_tablet = false;
     int m_stars = 0;
     int m_lit = 0;
     QString m_comment;
-    bool m_loading = false;
-    bool m_alertOpen = false;
-    QString m_alertText;
     QPointer<EventChannel> m_navigatorEvents;
     bool m_commentFocused = false;
     int m_keyboardOffset = 0;

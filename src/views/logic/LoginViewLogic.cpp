@@ -43,7 +43,7 @@ bool isEnter(int key)
 } // namespace
 
 LoginViewLogic::LoginViewLogic(QObject *parent)
-    : ScreenLogic(parent)
+    : MessageScreenLogic(parent)
     , m_feedbackNavigatorEvents(new EventChannel(this))
 {
     listen(Login::events(), [this](const QString &name) {
@@ -241,7 +241,7 @@ void LoginViewLogic::fillFields(quint64 generation)
             return;
         // The user signed in by hand before the keychain answered: that
         // sign-in stands, with the fields it was started from.
-        if (self->m_loading)
+        if (self->loading())
             return;
         // A store that fails, or holds nothing, remembers no password.
         if (!held || password.isEmpty()) {
@@ -251,7 +251,7 @@ void LoginViewLogic::fillFields(quint64 generation)
         self->setFields(username, password, true);
         // A message the user is reading (a check that ran before the keychain
         // answered) is not covered by a sign-in they did not ask for.
-        if (!self->m_alertOpen)
+        if (!self->alertOpen())
             self->loginButton_clickHandler();
     });
 }
@@ -265,7 +265,7 @@ void LoginViewLogic::setFields(const QString &username, const QString &password,
 
 void LoginViewLogic::loginButton_clickHandler()
 {
-    if (m_loading)
+    if (loading())
         return;
     if (m_username.isEmpty()) {
         showAlert(emptyUsernameText());
@@ -288,7 +288,7 @@ void LoginViewLogic::loginButton_clickHandler()
 void LoginViewLogic::onLoginSuccess()
 {
     // Only the answer to this screen's own sign-in writes the stores.
-    if (!m_loading)
+    if (!loading())
         return;
     if (m_remember) {
         // The busy pop-up stays until the keychain has answered.
@@ -358,7 +358,7 @@ void LoginViewLogic::rememberSignIn()
 
 void LoginViewLogic::onRemembered(quint64 attempt, Kept kept)
 {
-    if (!m_loading || attempt != m_signInAttempt)
+    if (!loading() || attempt != m_signInAttempt)
         return;
     setLoading(false);
     if (kept == Kept::All) {
@@ -371,7 +371,7 @@ void LoginViewLogic::onRemembered(quint64 attempt, Kept kept)
 
 void LoginViewLogic::onLoginFault()
 {
-    if (!m_loading)
+    if (!loading())
         return;
     setLoading(false);
     showAlert(loginFaultText());
@@ -379,27 +379,10 @@ void LoginViewLogic::onLoginFault()
 
 void LoginViewLogic::onAlertAccept()
 {
-    if (!m_alertOpen)
+    if (!closeAlert())
         return;
-    m_alertOpen = false;
-    emit alertChanged();
     if (std::exchange(m_signedInAfterAlert, false))
         emit signedIn();
-}
-
-void LoginViewLogic::showAlert(const QString &text)
-{
-    m_alertText = text;
-    m_alertOpen = true;
-    emit alertChanged();
-}
-
-void LoginViewLogic::setLoading(bool on)
-{
-    if (on == m_loading)
-        return;
-    m_loading = on;
-    emit loadingChanged();
 }
 
 void LoginViewLogic::signupButton_clickHandler()

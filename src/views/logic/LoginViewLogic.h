@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/logic/ScreenLogic.h"
+#include "views/logic/MessageScreenLogic.h"
 
 #include <QString>
 #include <QUrl>
@@ -13,7 +13,7 @@ class EventChannel;
 // and writes the stores on success. The view binds the fields and the box to
 // username/password/remember, opens and closes its pop-ups from alertOpen and
 // loading, and performs the navigation the signals ask for.
-class LoginViewLogic : public ScreenLogic
+class LoginViewLogic : public MessageScreenLogic
 {
     Q_OBJECT
     QML_ELEMENT
@@ -23,9 +23,6 @@ class LoginViewLogic : public ScreenLogic
     Q_PROPERTY(bool remember READ remember WRITE setRemember NOTIFY rememberChanged)
     Q_PROPERTY(bool fullscreen READ fullscreen CONSTANT)
     Q_PROPERTY(int formOffset READ formOffset NOTIFY tabletChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
-    Q_PROPERTY(bool alertOpen READ alertOpen NOTIFY alertChanged)
-    Q_PROPERTY(QString alertText READ alertText NOTIFY alertChanged)
     Q_PROPERTY(bool termsOpen READ termsOpen NOTIFY termsOpenChanged)
     Q_PROPERTY(bool feedbackOpen READ feedbackOpen NOTIFY feedbackOpenChanged)
     Q_PROPERTY(QObject *feedbackNavigatorEvents READ feedbackNavigatorEvents CONSTANT)
@@ -47,9 +44,6 @@ public:
     bool fullscreen() const;
     // Vertical offset of the form from the screen's centre.
     int formOffset() const;
-    bool loading() const { return m_loading; }
-    bool alertOpen() const { return m_alertOpen; }
-    QString alertText() const { return m_alertText; }
     bool termsOpen() const { return m_termsOpen; }
     bool feedbackOpen() const { return m_feedbackOpen; }
     QObject *feedbackNavigatorEvents() const;
@@ -59,7 +53,7 @@ public:
 
     Q_INVOKABLE void restoreFields();
     Q_INVOKABLE void loginButton_clickHandler();
-    Q_INVOKABLE void onAlertAccept();
+    void onAlertAccept() override;
     Q_INVOKABLE void signupButton_clickHandler();
     Q_INVOKABLE void terms_clickHandler();
     Q_INVOKABLE void feedback_clickHandler();
@@ -90,8 +84,6 @@ signals:
     void usernameChanged();
     void passwordChanged();
     void rememberChanged();
-    void loadingChanged();
-    void alertChanged();
     void termsOpenChanged();
     void feedbackOpenChanged();
 
@@ -115,17 +107,12 @@ private:
     void onRemembered(quint64 attempt, Kept kept);
     void fillFields(quint64 generation);
     void setFields(const QString &username, const QString &password, bool remember);
-    void showAlert(const QString &text);
-    void setLoading(bool on);
     bool current(quint64 generation) const { return generation == m_restoreGeneration && isActive(); }
 
     bool m_tablet = false;
     QString m_username;
     QString m_password;
     bool m_remember = false;
-    bool m_loading = false;
-    bool m_alertOpen = false;
-    QString m_alertText;
     bool m_termsOpen = false;
     bool m_feedbackOpen = false;
     EventChannel *m_feedbackNavigatorEvents = nullptr;
