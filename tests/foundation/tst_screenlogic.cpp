@@ -1,6 +1,7 @@
 #include "components/BackKey.h"
 #include "utils/AppLifecycle.h"
 #include "utils/EventChannel.h"
+#include "views/logic/MessageScreenLogic.h"
 #include "views/logic/ScreenLogic.h"
 
 #include <QtTest>
@@ -21,6 +22,13 @@ protected:
     void onApplicationActivated() override { log << QStringLiteral("app-activated"); }
     void onApplicationDeactivated() override { log << QStringLiteral("app-deactivated"); }
 };
+
+class ProbeMessages : public MessageScreenLogic
+{
+public:
+    using MessageScreenLogic::setLoading;
+    using MessageScreenLogic::showAlert;
+};
 } // namespace
 
 class TestScreenLogic : public QObject
@@ -32,6 +40,48 @@ private slots:
     {
         AppLifecycle::resetForTest();
         BackKey::resetForTest();
+    }
+
+    // The views open and close the busy pop-up and the message on these
+    // signals, so each must fire once per real change and never otherwise.
+    void messagesAndBusyNotifyOnlyRealChanges_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("loadingSignals");
+        QTest::addColumn<int>("alertSignals");
+        QTest::addColumn<bool>("loading");
+        QTest::addColumn<bool>("alertOpen");
+        QTest::addColumn<QString>("alertText");
+        QTest::newRow("busy twice") << QStringList{"busy", "busy"} << 1 << 0 << true << false << "";
+        QTest::newRow("busy, idle, idle") << QStringList{"busy", "idle", "idle"} << 2 << 0 << false << false << "";
+        QTest::newRow("idle when idle") << QStringList{"idle"} << 0 << 0 << false << false << "";
+        QTest::newRow("message, OK") << QStringList{"show:A", "ok"} << 0 << 2 << false << false << "A";
+        QTest::newRow("OK with none open") << QStringList{"ok"} << 0 << 0 << false << false << "";
+        QTest::newRow("OK twice") << QStringList{"show:A", "ok", "ok"} << 0 << 2 << false << false << "A";
+        QTest::newRow("second message replaces the text") << QStringList{"show:A", "show:B"} << 0 << 2 << false << true << "B";
+        QTest::newRow("message while busy") << QStringList{"busy", "show:A", "idle"} << 2 << 1 << false << true << "A";
+    }
+    void messagesAndBusyNotifyOnlyRealChanges()
+    {
+        QFETCH(QStringList, steps);
+        ProbeMessages screen;
+        QSignalSpy loadingSpy(&screen, &MessageScreenLogic::loadingChanged);
+        QSignalSpy alertSpy(&screen, &MessageScreenLogic::alertChanged);
+        for (const QString &step : steps) {
+            if (step == QLatin1String("busy"))
+                screen.setLoading(true);
+            else if (step == QLatin1String("idle"))
+                screen.setLoading(false);
+            else if (step == QLatin1String("ok"))
+                screen.onAlertAccept();
+            else
+                screen.showAlert(step.mid(5));
+        }
+        QTEST(int(loadingSpy.count()), "loadingSignals");
+        QTEST(int(alertSpy.count()), "alertSignals");
+        QTEST(screen.loading(), "loading");
+        QTEST(screen.alertOpen(), "alertOpen");
+        QTEST(screen.alertText(), "alertText");
     }
 
     void hearsOnlyWhileActive()
