@@ -3,8 +3,8 @@
 // screen's button to the success message, in both families. Every screen is
 // rendered to PNG (build folder, renders/) for a look.
 
+#include "ScreenHarness.h"
 #include "StandinServer.h"
-#include "TestSupport.h"
 
 #include "controllers/Login.h"
 #include "utils/Config.h"
@@ -31,32 +31,10 @@ Q_IMPORT_QML_PLUGIN(Norlet_PhonePlugin)
 Q_IMPORT_QML_PLUGIN(Norlet_TabletPlugin)
 
 namespace {
-const char *RootQml = R"(
-import QtQuick
-import QtQuick.Window
-import Norlet.Controls
-Window {
-    property url navigatorUrl
-    visible: true
-    color: Theme.background
-    Loader {
-        anchors.fill: parent
-        source: navigatorUrl
-        focus: true
-    }
-}
-)";
-
 const QString Password = QStringLiteral("Snow&Pine 7");
 
-struct App
+struct App : ScreenHarness::Screen
 {
-    std::unique_ptr<QQmlApplicationEngine> engine;
-    QQuickWindow *window = nullptr;
-
-    QQuickItem *navigator() const { return window->findChild<QQuickItem *>(QStringLiteral("navigator")); }
-    QQuickItem *current() const { return navigator()->property("currentItem").value<QQuickItem *>(); }
-    bool idle() const { return !navigator()->property("busy").toBool(); }
     int depth() const { return navigator()->property("depth").toInt(); }
     bool showing(const QString &name) const
     {
@@ -130,44 +108,21 @@ class TestSignupScreens : public QObject
 
     std::unique_ptr<App> start(const QString &family, QSize size)
     {
-        auto app = std::make_unique<App>();
-        app->engine = std::make_unique<QQmlApplicationEngine>();
-        app->engine->addImportPath(QStringLiteral("qrc:/"));
-        app->engine->setInitialProperties({{QStringLiteral("navigatorUrl"),
-                                            QStringLiteral("qrc:/Norlet/%1/Application.qml").arg(family)},
-                                           {QStringLiteral("width"), size.width()},
-                                           {QStringLiteral("height"), size.height()}});
-        app->engine->loadData(RootQml);
-        if (app->engine->rootObjects().isEmpty())
-            return nullptr;
-        app->window = qobject_cast<QQuickWindow *>(app->engine->rootObjects().first());
-        if (!app->window)
-            return nullptr;
-        QSignalSpy swapped(app->window, &QQuickWindow::frameSwapped);
-        if (!swapped.wait(5000))
-            return nullptr;
-        return app;
+        return ScreenHarness::start<App>(ScreenHarness::FamilyRoot, size,
+                                         {{QStringLiteral("navigatorUrl"),
+                                           QStringLiteral("qrc:/Norlet/%1/Application.qml").arg(family)}});
     }
 
     void render(App &app, const QString &name)
     {
         QTest::qWait(350);
         QTRY_VERIFY(app.idle());
-        app.window->requestUpdate();
-        QSignalSpy swapped(app.window, &QQuickWindow::frameSwapped);
-        swapped.wait(1000);
-        const QImage image = app.window->grabWindow();
-        QVERIFY(!image.isNull());
-        QDir().mkpath(QStringLiteral(NORLET_RENDER_DIR));
-        QVERIFY(image.save(QStringLiteral(NORLET_RENDER_DIR "/%1.png").arg(name)));
+        QVERIFY(ScreenHarness::saveRender(app, name));
     }
 
     void useProfile(const QString &name)
     {
-        DeviceFacts facts;
-        QVERIFY(DeviceProfile::parse(name, &facts));
-        DeviceProfile::setCurrent(facts);
-        Platform::resetForTest();
+        QVERIFY(ScreenHarness::useProfile(name));
     }
 
     void click(App &app, QQuickItem *item)
@@ -252,8 +207,7 @@ class TestSignupScreens : public QObject
 private slots:
     void initTestCase()
     {
-        for (const char *font : {":/com/norlet/fonts/texgyreheros-regular.otf", ":/com/norlet/fonts/texgyreheros-bold.otf"})
-            QVERIFY(QFontDatabase::addApplicationFont(QString::fromLatin1(font)) >= 0);
+        QVERIFY(ScreenHarness::loadFonts());
         QVERIFY(m_cloud.listen(QHostAddress::LocalHost, 0));
     }
 
