@@ -612,6 +612,65 @@ private slots:
         back();
         QVERIFY(until([this] { return !configure()->dialogOpen(); }));
     }
+
+    // On a tablet the list stays beside the tabs: another thermostat picked
+    // there while the information or configuration tab shows redraws its
+    // badges and tiles at once; an offline one brings the control tab back.
+    void tabletPickBesideTheTabs()
+    {
+        QVERIFY(start(QStringLiteral("tablet")));
+        openThermostat();
+        QObject *locations = logicOf(QStringLiteral("LocationsView"));
+        showTab(1);
+        QCOMPARE(visibleItem("alertsButton")->property("badgeLabel").toString(), QStringLiteral("2"));
+        showTab(2);
+        QVERIFY(shownOnScreen(visibleItem("auxButton")));
+        QVERIFY(configure()->vacationEnabled());
+
+        QMetaObject::invokeMethod(locations, "rowTapped", Q_ARG(int, 1));
+        QVERIFY(until([] { return Locations::equipmentObject().value("name").toString() == QLatin1String("Upstairs"); }));
+        frameStays(2);
+        QVERIFY(until([this] { return !shownOnScreen(anyItem("auxButton")); }));
+        QCOMPARE(visibleItem("fanButton")->property("badgeLabel").toString(), QStringLiteral("ON"));
+        QVERIFY(!configure()->vacationEnabled()); // firmware without away
+        render("configure-upstairs");
+
+        // The Garage reports no state: only the control tab can be used.
+        QMetaObject::invokeMethod(locations, "rowTapped", Q_ARG(int, 3));
+        QVERIFY(until([this] { return frame()->currentTab() == 0 && !frame()->tabsEnabled(); }));
+        QVERIFY(!configure()->screenActive());
+        tap(QStringLiteral("tab2"));
+        QTest::qWait(100);
+        QCOMPARE(frame()->currentTab(), 0);
+    }
+
+    // A choice confirmed on the configuration tab stays when an unrelated
+    // set-point step is cancelled on the control tab.
+    void confirmedChoiceOutlivesACancelledStep()
+    {
+        QVERIFY(start(QStringLiteral("phone")));
+        openThermostat();
+        showTab(2);
+        QCOMPARE(Locations::equipmentObject().value("fan").toInt(), 0);
+        tap(QStringLiteral("fanButton"));
+        QVERIFY(until([this] { return configure()->dialogOpen(); }));
+        tap(QStringLiteral("segment0"));
+        tap(QStringLiteral("btns_two_btn_one"));
+        QVERIFY(until([this] { return !configure()->loading() && requestsOf("fan") == 1; }));
+        QCOMPARE(Locations::equipmentObject().value("fan").toInt(), 1);
+
+        showTab(0);
+        tap(QStringLiteral("warmerButton"));
+        QObject *control = logicOf(QStringLiteral("ThermostatControlView"));
+        QVERIFY(control);
+        QVERIFY(until([control] { return control->property("changePending").toBool(); }));
+        QTest::qWait(400); // the panel slides in
+        tap(QStringLiteral("hwConfirmationPanelButton1"));
+        QVERIFY(until([control] { return !control->property("changePending").toBool(); }));
+        QCOMPARE(Locations::equipmentObject().value("fan").toInt(), 1);
+        showTab(2);
+        QCOMPARE(visibleItem("fanButton")->property("badgeLabel").toString(), QStringLiteral("ON"));
+    }
 };
 
 QTEST_MAIN(TestAppThermostat)
