@@ -161,7 +161,7 @@ class TestAppThermostat : public QObject
     {
         QSignalSpy swapped(m_window, &QQuickWindow::frameSwapped);
         m_window->requestUpdate();
-        swapped.wait(200);
+        swapped.wait(1000);
     }
     void tap(const QString &name)
     {
@@ -264,6 +264,7 @@ private slots:
         QCOMPARE(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port())), QString());
         m_cloud.reset();
         m_cloud.setDemoAccount(DemoEmail, DemoPassword);
+        m_cloud.clearRequests();
         m_clock = std::make_unique<ManualClock>();
     }
     void cleanup()
@@ -655,8 +656,11 @@ private slots:
         tap(QStringLiteral("fanButton"));
         QVERIFY(until([this] { return configure()->dialogOpen(); }));
         tap(QStringLiteral("segment0"));
+        QVERIFY(until([this] { return configure()->barIndex() == 0; }));
         tap(QStringLiteral("btns_two_btn_one"));
-        QVERIFY(until([this] { return !configure()->loading() && requestsOf("fan") == 1; }));
+        QVERIFY2(until([this] { return !configure()->loading() && requestsOf("fan") == 1; }),
+                 qPrintable(QStringLiteral("loading %1, requests %2, dialog %3, failure %4")
+                                .arg(configure()->loading()).arg(requestsOf("fan")).arg(configure()->dialogOpen()).arg(configure()->failureOpen())));
         QCOMPARE(Locations::equipmentObject().value("fan").toInt(), 1);
 
         showTab(0);
