@@ -181,14 +181,18 @@ inline bool signIn(QObject *context)
 
 // Draws a fresh frame and saves the window as renders/<name>.png. Callers
 // first let their animations finish.
-inline bool saveRender(Screen &s, const QString &name)
+inline bool saveRender(QQuickWindow *window, const QString &name)
 {
-    s.window->requestUpdate();
-    QSignalSpy swapped(s.window, &QQuickWindow::frameSwapped);
+    window->requestUpdate();
+    QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
     swapped.wait(1000);
-    const QImage image = s.window->grabWindow();
+    const QImage image = window->grabWindow();
     QDir().mkpath(QStringLiteral(NORLET_RENDER_DIR));
     return !image.isNull() && image.save(QStringLiteral(NORLET_RENDER_DIR "/%1.png").arg(name));
+}
+inline bool saveRender(Screen &s, const QString &name)
+{
+    return saveRender(s.window, name);
 }
 
 } // namespace ScreenHarness

@@ -3,8 +3,8 @@
 // every five seconds, a changed choice reaches the cloud and lands in the
 // record, and each look is saved as a PNG (build folder, renders/).
 
+#include "ScreenHarness.h"
 #include "StandinServer.h"
-#include "TestSupport.h"
 
 #include "controllers/Locations.h"
 #include "controllers/Login.h"
@@ -56,16 +56,10 @@ Window {
 }
 )";
 
+using ScreenHarness::Screen;
 QQuickItem *findItem(QQuickItem *root, const QString &name)
 {
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems())
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    return nullptr;
+    return Screen::findItem(root, name);
 }
 
 bool shown(QQuickItem *item)
@@ -87,11 +81,8 @@ class TestThermostatInfoScreens : public QObject
 
     bool start(const QString &profile, QSize size, const QString &url)
     {
-        DeviceFacts facts;
-        if (!DeviceProfile::parse(profile, &facts))
+        if (!ScreenHarness::useProfile(profile))
             return false;
-        DeviceProfile::setCurrent(facts);
-        Platform::resetForTest();
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/"));
         m_engine->setInitialProperties({{QStringLiteral("width"), size.width()},
@@ -144,11 +135,8 @@ Window {
     }
 }
 )").arg(family);
-        DeviceFacts facts;
-        if (!DeviceProfile::parse(profile, &facts))
+        if (!ScreenHarness::useProfile(profile))
             return nullptr;
-        DeviceProfile::setCurrent(facts);
-        Platform::resetForTest();
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/"));
         m_engine->setInitialProperties({{"width", size.width()}, {"height", size.height()}});
@@ -167,18 +155,7 @@ Window {
 
     bool signIn()
     {
-        bool done = false;
-        bool ok = false;
-        auto c = connect(Login::events(), &EventChannel::fired, this, [&](const QString &name) {
-            if (name == QLatin1String("success") || name == QLatin1String("fault")) {
-                done = true;
-                ok = name == QLatin1String("success");
-            }
-        });
-        Login::performLogin(DemoEmail, DemoPassword);
-        const bool finished = QTest::qWaitFor([&] { return done; }, 10000);
-        disconnect(c);
-        return finished && ok;
+        return ScreenHarness::signIn(this);
     }
 
     // Selects the first thermostat whose name contains `name`.
@@ -209,13 +186,7 @@ Window {
     void render(const QString &name)
     {
         QTest::qWait(150);
-        m_window->requestUpdate();
-        QSignalSpy swapped(m_window, &QQuickWindow::frameSwapped);
-        swapped.wait(1000);
-        const QImage image = m_window->grabWindow();
-        QVERIFY(!image.isNull());
-        QDir().mkpath(QStringLiteral(NORLET_RENDER_DIR));
-        QVERIFY(image.save(QStringLiteral(NORLET_RENDER_DIR "/%1.png").arg(name)));
+        QVERIFY(ScreenHarness::saveRender(m_window, name));
     }
 
     void click(QQuickItem *target)
@@ -228,8 +199,7 @@ Window {
 private slots:
     void initTestCase()
     {
-        for (const char *font : {":/com/norlet/fonts/texgyreheros-regular.otf", ":/com/norlet/fonts/texgyreheros-bold.otf"})
-            QVERIFY(QFontDatabase::addApplicationFont(QString::fromLatin1(font)) >= 0);
+        QVERIFY(ScreenHarness::loadFonts());
         m_cloud.setDemoAccount(DemoEmail, DemoPassword);
         QVERIFY(m_cloud.listen(QHostAddress::LocalHost, 0));
     }
