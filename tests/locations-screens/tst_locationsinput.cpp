@@ -91,8 +91,9 @@ private slots:
         QQuickItem *list = s->item(QStringLiteral("equipmentList"));
         QTRY_COMPARE(list->property("count").toInt(), 4);
 
-        // The result lying lowest over the list.
-        QQuickItem *results = s->item(QStringLiteral("searchList"));
+        // The result lying lowest over the list; the search panel is made
+        // when search opens.
+        QQuickItem *results = nullptr;
         const QRectF listRect = s->sceneRect(list);
         auto lowestOverList = [&](int *row) -> QQuickItem * {
             for (*row = results->property("count").toInt() - 1; *row >= 0; --*row) {
@@ -104,7 +105,8 @@ private slots:
             return nullptr;
         };
         logic->searchButtonClicked();
-        QTRY_VERIFY(shown(results) && results->property("count").toInt() >= 2);
+        QTRY_VERIFY((results = s->item(QStringLiteral("searchList"))) && shown(results)
+                    && results->property("count").toInt() >= 2);
         QTest::qWait(100);
         int pickedRow = -1;
         QVERIFY2(lowestOverList(&pickedRow), "a result lies over the thermostat list");

@@ -113,14 +113,24 @@ Item {
     }
 
     // ---- search panel, above the soft keyboard
-    LocationSearchPanel {
+    // Made when search first opens: most visits never search.
+    Loader {
         id: searchGroup
-        logic: logic
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.bottomMargin: logic.searchBottom
         anchors.top: actionBar.bottom
+        active: false
+        readonly property bool wanted: logic.searchOpen
+        onWantedChanged: if (wanted) active = true
+        function focusInput() {
+            active = true
+            item.focusInput()
+        }
+        sourceComponent: LocationSearchPanel {
+            logic: view.logic
+        }
     }
 
     // ---- offline overlay, busy pop-up, options and account

@@ -225,24 +225,33 @@ Item {
     }
 
     // ---- search panel, above the soft keyboard
-    LocationSearchPanel {
+    // Made when search first opens: most visits never search.
+    Loader {
         id: searchGroup
-        logic: logic
         // over the thermostat list, under the pager and the band
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.bottomMargin: logic.searchBottom
         anchors.top: clipGroup.top
         width: view.listWidth
-
-        Rectangle {
-            anchors.left: parent.right
-            width: 8
-            height: parent.height
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: Theme.shadowLight }
-                GradientStop { position: 1; color: Theme.shadowNone }
+        active: false
+        readonly property bool wanted: logic.searchOpen
+        onWantedChanged: if (wanted) active = true
+        function focusInput() {
+            active = true
+            item.focusInput()
+        }
+        sourceComponent: LocationSearchPanel {
+            logic: view.logic
+            Rectangle {
+                anchors.left: parent.right
+                width: 8
+                height: parent.height
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: Theme.shadowLight }
+                    GradientStop { position: 1; color: Theme.shadowNone }
+                }
             }
         }
     }
