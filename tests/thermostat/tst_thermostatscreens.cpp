@@ -3,8 +3,7 @@
 // step its set point, confirm, and see the cloud receive the change. Each
 // look is saved as a PNG (build folder, renders/).
 
-#include "ScreenHarness.h"
-#include "StandinServer.h"
+#include "ThermostatScreenFixture.h"
 
 #include "controllers/Locations.h"
 #include "controllers/Login.h"
@@ -31,81 +30,14 @@ Q_IMPORT_QML_PLUGIN(Norlet_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Norlet_PhonePlugin)
 Q_IMPORT_QML_PLUGIN(Norlet_TabletPlugin)
 
-namespace {
+using ThermostatScreens::Screen;
+using ThermostatScreens::shown;
 using TestSupport::DemoEmail;
 using TestSupport::DemoPassword;
 
-struct Screen : ScreenHarness::Screen
-{
-    // A control of the pager's page for position `index`.
-    QQuickItem *pageItem(int index, const QString &name) const
-    {
-        return ScreenHarness::Screen::pageItem(QStringLiteral("ThermostatControlPage"), index, name);
-    }
-};
-
-bool shown(QQuickItem *item)
-{
-    return item && item->isVisible() && item->opacity() > 0;
-}
-} // namespace
-
-class TestThermostatScreens : public QObject
+class TestThermostatScreens : public ThermostatScreens::Fixture
 {
     Q_OBJECT
-
-    StandinServer m_cloud;
-    std::unique_ptr<ManualClock> m_clock;
-
-    std::unique_ptr<Screen> start(const QString &profile, QSize size)
-    {
-        if (!ScreenHarness::useProfile(profile))
-            return nullptr;
-        return ScreenHarness::start<Screen>(ScreenHarness::StackRoot, size);
-    }
-
-    bool signIn()
-    {
-        return ScreenHarness::signIn(this);
-    }
-
-    void push(Screen &s, const QString &url, const QString &name)
-    {
-        QVERIFY(QMetaObject::invokeMethod(s.window, "pushScreen", Q_ARG(QVariant, url)));
-        QTRY_VERIFY(s.current() && s.current()->objectName() == name);
-        QTRY_VERIFY(s.idle());
-    }
-
-    void render(Screen &s, const QString &name)
-    {
-        m_clock->advance(400); // the pager's own moves run on the clock
-        QTest::qWait(350);
-        QTRY_VERIFY(s.idle());
-        QVERIFY(ScreenHarness::saveRender(s, name));
-    }
-
-    void click(Screen &s, QQuickItem *item)
-    {
-        QVERIFY(item);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(s.window, Qt::LeftButton, {}, centre.toPoint());
-    }
-
-    QList<ReceivedRequest> changes() const
-    {
-        QList<ReceivedRequest> list;
-        for (const auto &r : m_cloud.requests())
-            if (r.op == QLatin1String("change"))
-                list << r;
-        return list;
-    }
-    static QString field(const ReceivedRequest &r, const QString &name)
-    {
-        for (const auto &f : r.fields)
-            if (f.first == name)
-                return f.second;
-        return QString();
-    }
 
     // Signs in and opens the thermostat at `row` of the first location.
     void openThermostat(Screen &s, int row)
@@ -128,22 +60,9 @@ class TestThermostatScreens : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(ScreenHarness::loadFonts());
-        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
-        QVERIFY(m_cloud.listen(QHostAddress::LocalHost, 0));
-    }
-
-    void init()
-    {
-        TestSupport::resetAll();
-        QCOMPARE(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port())), QString());
-        m_cloud.reset();
-        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
-        m_clock = std::make_unique<ManualClock>();
-    }
-    void cleanup() { m_clock.reset(); }
+    void initTestCase() { QVERIFY(startCloud()); }
+    void init() { QVERIFY(freshState()); }
+    void cleanup() { tearDown(); }
 
     // The road of a set-point change: two warmer taps, the panel, Send, and
     // the cloud receives the stepped set point.
