@@ -16,6 +16,7 @@
 //
 // Run: QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software bench_screens
 //      --benchmark_repetitions=5 (min, median and max over the repetitions)
+//      [--isolated] (each case in its own process)
 
 #include "controllers/Locations.h"
 #include "controllers/Login.h"
@@ -27,6 +28,7 @@
 
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QProcess>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
@@ -302,6 +304,40 @@ void sizes(benchmark::internal::Benchmark *b)
     b->Arg(10)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minOf)->ComputeStatistics("max", maxOf);
 }
 
+// `--isolated`: every case runs in a process of its own, so it starts from the
+// heap a freshly signed-in app has, not from the one a larger case left behind.
+int runIsolated(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList passed;
+    QString filter;
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a == QLatin1String("--isolated"))
+            continue;
+        if (a.startsWith(QLatin1String("--benchmark_filter=")))
+            filter = a;
+        else
+            passed << a;
+    }
+    const QString self = QCoreApplication::applicationFilePath();
+    QProcess list;
+    list.start(self, QStringList{QStringLiteral("--benchmark_list_tests")} << (filter.isEmpty() ? QStringList{} : QStringList{filter}));
+    list.waitForFinished(60000);
+    int failed = 0;
+    for (const QByteArray &line : list.readAllStandardOutput().split('\n')) {
+        const QString name = QString::fromUtf8(line.trimmed());
+        if (name.isEmpty())
+            continue;
+        QProcess one;
+        one.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        one.start(self, QStringList(passed) << QStringLiteral("--benchmark_filter=^%1$").arg(name));
+        if (!one.waitForFinished(-1) || one.exitCode() != 0)
+            ++failed;
+    }
+    return failed ? 1 : 0;
+}
+
 } // namespace
 
 BENCHMARK(BM_Parse)->Apply(sizes);
@@ -312,6 +348,9 @@ BENCHMARK(BM_TabletRefresh)->Apply(sizes);
 
 int main(int argc, char **argv)
 {
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--isolated") == 0)
+            return runIsolated(argc, argv);
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
