@@ -12,7 +12,7 @@
 // controller keeping the list), screens_ms (showing the screen, or the
 // screen's listeners of the controller's events, plus the posted work;
 // posted_ms is that last part of a sign-in: the first frame and what the
-// screen left for later).
+// screen left for later; render_ms the frames' drawing, part of screens_ms).
 //
 // Run: QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software bench_screens
 //      --benchmark_repetitions=5 (min, median and max over the repetitions)
@@ -152,6 +152,30 @@ Window {
     QString url;
 };
 
+// The time the scene graph spends drawing frames on this thread (the software
+// renderer draws on the main thread; a threaded render loop would not).
+struct RenderClock
+{
+    ThreadClock clock;
+    qint64 started = 0;
+    qint64 spent = 0;
+    QMetaObject::Connection before, after;
+
+    explicit RenderClock(QQuickWindow *window)
+    {
+        clock.start();
+        before = QObject::connect(window, &QQuickWindow::beforeRendering, window,
+                                  [this] { started = clock.nsecsElapsed(); }, Qt::DirectConnection);
+        after = QObject::connect(window, &QQuickWindow::afterRendering, window,
+                                 [this] { spent += clock.nsecsElapsed() - started; }, Qt::DirectConnection);
+    }
+    ~RenderClock()
+    {
+        QObject::disconnect(before);
+        QObject::disconnect(after);
+    }
+};
+
 // The time the screens' own listeners of the controller's events take: one
 // listener connected before theirs starts the clock, one after stops it.
 struct ListenerClock
@@ -184,6 +208,7 @@ struct Split
     double total = 0;
     double parse = 0;
     double screens = 0;
+    double render = 0; // part of screens
     int n = 0;
     void add(double t, double p, double s)
     {
@@ -197,6 +222,7 @@ struct Split
         const double k = std::max(1, n);
         state.counters["parse_ms"] = parse / k;
         state.counters["screens_ms"] = screens / k;
+        state.counters["render_ms"] = render / k;
         state.counters["store_ms"] = std::max(0.0, total - parse - screens) / k;
     }
 };
@@ -213,6 +239,7 @@ void signIn(benchmark::State &state, const char *family, QSize size)
     }
     Split split;
     double posted = 0;
+    RenderClock render(screen.window);
     for (auto _ : state) {
         state.PauseTiming();
         screen.clear();
@@ -220,6 +247,7 @@ void signIn(benchmark::State &state, const char *family, QSize size)
         Login::resetForTest();
         settle();
         AnswerWorker::waitForIdle();
+        render.spent = 0;
         state.ResumeTiming();
 
         ThreadClock t;
@@ -234,6 +262,7 @@ void signIn(benchmark::State &state, const char *family, QSize size)
 
         state.PauseTiming();
         split.add(total / 1e6, parseMs(body), (total - stored) / 1e6);
+        split.render += render.spent / 1e6;
         state.ResumeTiming();
     }
     split.report(state);
@@ -262,11 +291,13 @@ void refresh(benchmark::State &state, const char *family, QSize size)
     settle();
     listeners.connectAfter();
     Split split;
+    RenderClock render(screen.window);
     bool flip = false;
     for (auto _ : state) {
         const QString &body = flip ? first : second;
         flip = !flip;
         listeners.spent = 0;
+        render.spent = 0;
         ThreadClock t;
         t.start();
         Locations::injectAnswerForTest(QStringLiteral("refresh"), body);
@@ -276,6 +307,7 @@ void refresh(benchmark::State &state, const char *family, QSize size)
 
         state.PauseTiming();
         split.add(total / 1e6, parseMs(body), (listeners.spent + total - answered) / 1e6);
+        split.render += render.spent / 1e6;
         state.ResumeTiming();
     }
     split.report(state);
