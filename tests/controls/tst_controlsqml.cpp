@@ -584,6 +584,31 @@ private slots:
         QCOMPARE(QRectF(pill->position(), pill->size()), QRectF(0, 0, width, 22));
     }
 
+    // A row's picture gets its shadow only where shadows are drawn; the
+    // effect is made from its own file by address, so a wrong address or a
+    // broken file would only show as a missing shadow on a device.
+    void equipmentPictureShadow()
+    {
+        std::unique_ptr<QQuickWindow> w(makeWindow(
+            "LocationsItemRendererPhone { width: 320; label: 'Hall'; iconSource: 'qrc:/com/norlet/images/home.svg' }"));
+        QVERIFY(w);
+        QQuickItem *picture = find(w.get(), "pictureDisplay");
+        QVERIFY(picture);
+        auto *layer = picture->property("layer").value<QObject *>();
+        QVERIFY(layer);
+        QCOMPARE(layer->property("enabled").toBool(), false); // the software renderer of the tests
+        QCOMPARE(layer->property("effect").value<QQmlComponent *>(), nullptr);
+
+        layer->setProperty("enabled", true);
+        auto *effect = layer->property("effect").value<QQmlComponent *>();
+        QVERIFY(effect);
+        QVERIFY2(effect->isReady(), qPrintable(effect->errorString()));
+        std::unique_ptr<QObject> shadow(effect->create());
+        QVERIFY(shadow);
+        QCOMPARE(shadow->property("radius").toReal(), 8.0);
+        QCOMPARE(shadow->property("verticalOffset").toReal(), 1.0);
+    }
+
     // Each press raises its duration again; a disabled cancel raises nothing.
     void overrideBar_data()
     {

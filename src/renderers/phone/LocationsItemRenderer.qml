@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Norlet.Controls
 
 // The row of one thermostat: equipment picture with the red alert badge on
@@ -62,6 +61,7 @@ Item {
         width: root.iconSize
         height: root.iconSize
         Image {
+            objectName: "pictureDisplay"
             anchors.fill: parent
             source: root.iconSource
             sourceSize: Qt.size(root.iconSize * 2, root.iconSize * 2)
@@ -71,13 +71,7 @@ Item {
             // The software renderer draws no shader effects; there the
             // picture stands without its shadow.
             layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
-            layer.effect: DropShadow {
-                horizontalOffset: 0
-                verticalOffset: 1
-                radius: 8
-                samples: 17
-                color: Theme.shadowDeep
-            }
+            layer.effect: layer.enabled ? Qt.createComponent("qrc:/Norlet/Controls/components/PictureShadow.qml") : null
         }
     }
 
