@@ -53,6 +53,11 @@ Item {
     readonly property int lastMade: parent ? Math.min(shownCount - 1, Math.ceil((reach - rowLeft) / step))
                                            : shownCount - 1
 
+    // The dots on screen take slots of a fixed count, so a row that moves
+    // (or settles into its place as the screen is laid out) moves the slots
+    // rather than making its dots again; a slot past the last dot is empty.
+    readonly property int slots: parent ? Math.min(shownCount, Math.ceil((reach + shownSize) / step) + 1) : shownCount
+
     Item {
         id: row
         anchors.centerIn: parent
@@ -60,12 +65,14 @@ Item {
         width: implicitWidth
         height: root.shownSize
         Repeater {
-            model: Math.max(0, root.lastMade - root.firstMade + 1)
+            model: root.slots
             Rectangle {
                 required property int index
                 readonly property int dot: root.firstMade + index
+                readonly property bool used: dot <= root.lastMade
+                visible: used
                 x: dot * root.step
-                width: root.shownSize
+                width: used ? root.shownSize : 0
                 height: root.shownSize
                 radius: root.shownSize / 2
                 color: root.shownColor

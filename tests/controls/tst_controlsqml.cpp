@@ -11,6 +11,9 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
+#include <cmath>
+
 Q_IMPORT_QML_PLUGIN(Norlet_ControlsPlugin)
 
 // What only the assembled controls can show: the dialog wired to Back and to
@@ -870,6 +873,58 @@ private slots:
             }
         QVERIFY(made >= 320 / 12 && made <= 320 / 12 + 3);
         QCOMPARE(opaque.join(' '), QStringLiteral("500"));
+    }
+
+    // A row that moves after it is made (the screen settling, a pager of
+    // another length): every dot that reaches into the display is there, on
+    // the row's grid, whatever the row's offset, and the current one opaque.
+    void dotsRowMoves_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QList<qreal>>("offsets");
+        QTest::newRow("long row") << 1000 << 500 << QList<qreal>{0, 3.5, -5.9, 6, 11.99, -600, 5994, -5994};
+        QTest::newRow("a little longer than the display") << 30 << 29 << QList<qreal>{0, 0.5, 17, -23.25, 200};
+        QTest::newRow("short row") << 5 << 0 << QList<qreal>{0, 100, -150};
+    }
+    void dotsRowMoves()
+    {
+        QFETCH(int, count);
+        QFETCH(int, current);
+        QFETCH(QList<qreal>, offsets);
+        std::unique_ptr<QQuickWindow> w(makeWindow(
+            "property real offset: 0\n"
+            "Dots { objectName: 'dots'; anchors.horizontalCenter: parent.horizontalCenter; y: 100\n"
+            "  anchors.horizontalCenterOffset: offset; count: " + QByteArray::number(count)
+            + "; current: " + QByteArray::number(current) + "; dotSize: 6 }"));
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QQuickItem *dots = find(w.get(), "dots");
+        for (const qreal offset : offsets) {
+            w->setProperty("offset", offset);
+            const qreal left = 160 + offset - dots->width() / 2;
+            QList<int> shown;
+            int opaque = -1;
+            for (QQuickItem *row : dots->childItems())
+                for (QQuickItem *dot : row->childItems()) {
+                    if (dot->width() != 6 || !dot->isVisible())
+                        continue;
+                    const qreal i = (dot->mapToScene(QPointF(0, 0)).x() - left) / 12;
+                    QVERIFY2(qAbs(i - std::round(i)) < 1e-6, qPrintable(QStringLiteral("offset %1: dot at %2").arg(offset).arg(i)));
+                    shown << int(std::round(i));
+                    if (dot->opacity() == 1)
+                        opaque = int(std::round(i));
+                }
+            std::sort(shown.begin(), shown.end());
+            QList<int> reaching; // the dots with a part on the display
+            for (int i = 0; i < count; ++i)
+                if (left + 12 * i + 6 > 0 && left + 12 * i < 320)
+                    reaching << i;
+            for (const int i : reaching)
+                QVERIFY2(shown.contains(i), qPrintable(QStringLiteral("offset %1: dot %2 missing").arg(offset).arg(i)));
+            QVERIFY2(shown.size() <= reaching.size() + 2, qPrintable(QStringLiteral("offset %1").arg(offset)));
+            QCOMPARE(opaque, shown.contains(current) ? current : -1);
+        }
     }
 };
 
