@@ -1,6 +1,6 @@
 // Resident memory of the locations screens, each beside the bare reference
 // program (bench_memory_bare: one Window with one Text), started alternately
-// in one run; every process is measured a second after its first frame.
+// in one run; every process is measured a second after its screen is up.
 //
 //   bench_memory [--rounds N] [--locations 10,200,1000]
 //
@@ -8,12 +8,14 @@
 // anonymous part (heap and other non-file memory) as ratios to the bare
 // program's of the same round: min / median / max over the rounds.
 //
-// `bench_memory --screen Phone|Tablet|Empty N` is one measured process: it
-// signs in to an account of N locations with 50 thermostats each and shows
-// the locations screen (or, for Empty, nothing), offscreen with the software
-// renderer. A screen's own cost is its figure less Empty's at the same size.
+// `bench_memory --screen Phone|Tablet|SignIn N` is one measured process: the
+// app's own start-up, signed in to an account of N locations with 50
+// thermostats each, showing the locations screen (or, for SignIn, staying on
+// the phone's sign-in screen), offscreen with the software renderer. The
+// locations screen is pushed over the sign-in screen, as signing in does, so
+// its own cost is its figure less SignIn's at the same size.
 
-#include "controllers/Locations.h"
+#include "NorletCloud.h"
 #include "controllers/Login.h"
 #include "services/AnswerWorker.h"
 
@@ -23,10 +25,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQmlExtensionPlugin>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSocketNotifier>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -73,43 +78,53 @@ QString signInAnswer(int locations)
                                  .toJson(QJsonDocument::Compact));
 }
 
+// The app's own start-up (NorletCloud: its settings, root window, splash,
+// fonts and navigator with the sign-in screen), signed in to the account;
+// then the locations screen is pushed over the sign-in screen as signing in
+// does. "SignIn" stays on the sign-in screen: the floor a screen stands on.
 int runScreen(int argc, char **argv, const QString &family, int locations)
 {
+    QTemporaryDir storeDir;
+    const QString error = NorletCloud::configure(
+        {QString::fromLocal8Bit(argv[0]), QStringLiteral("--device"),
+         family == QLatin1String("Tablet") ? QStringLiteral("tablet") : QStringLiteral("phone"),
+         QStringLiteral("--store"), storeDir.filePath(QStringLiteral("store.json"))});
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
+    // As main() does.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QGuiApplication app(argc, argv);
-    Login::injectAnswerForTest(QStringLiteral("login"), signInAnswer(locations));
-    AnswerWorker::waitForIdle();
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    const QSize size = family == QLatin1String("Tablet") ? QSize(1024, 768) : QSize(320, 480);
-    // "Empty": the same account, window and navigator with no screen on it,
-    // the floor the screens stand on.
-    const QString screen = family == QLatin1String("Empty")
-        ? QStringLiteral("data:text/plain,") // replaced below
-        : QStringLiteral("qrc:/Norlet/%1/LocationsView.qml").arg(family);
-    engine.setInitialProperties({{"width", size.width()}, {"height", size.height()}, {"screen", screen}});
-    engine.loadData(R"(
-import QtQuick
-import QtQuick.Window
-import QtQuick.Controls
-Window {
-    property string screen
-    visible: true
-    Component { id: empty; Item { } }
-    StackView { anchors.fill: parent
-        Component.onCompleted: push(screen.startsWith("data:") ? empty : screen, {}, StackView.Immediate) }
-})");
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-    if (!window)
+    NorletCloud root(app, QStringLiteral("com.norlet.cloud"));
+    if (!root.start())
         return 1;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
-        static bool once = false;
-        if (std::exchange(once, true))
-            return;
-        QTimer::singleShot(1000, [] {
-            std::printf("ready\n");
-            std::fflush(stdout);
-        });
-    });
+    QQuickWindow *window = root.window();
+    const auto navigator = [window] { return window->findChild<QQuickItem *>(QStringLiteral("navigator")); };
+
+    enum class Stage { Starting, Pushing, Measuring } stage = Stage::Starting;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
+        QQuickItem *nav = navigator();
+        if (stage == Stage::Starting && nav && !nav->property("busy").toBool()) {
+            stage = Stage::Pushing;
+            Login::injectAnswerForTest(QStringLiteral("login"), signInAnswer(locations));
+            AnswerWorker::waitForIdle();
+            if (family != QLatin1String("SignIn")) {
+                QQmlExpression push(qmlContext(nav), nav,
+                                    QStringLiteral("push(\"qrc:/Norlet/%1/LocationsView.qml\")").arg(family));
+                push.evaluate();
+                if (push.hasError())
+                    std::fprintf(stderr, "%s\n", qPrintable(push.error().toString()));
+            }
+            window->update();
+        } else if (stage == Stage::Pushing && nav && !nav->property("busy").toBool()) {
+            stage = Stage::Measuring;
+            QTimer::singleShot(1000, [] {
+                std::printf("ready\n");
+                std::fflush(stdout);
+            });
+        }
+    }, Qt::QueuedConnection);
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
     return app.exec();
@@ -214,7 +229,7 @@ int main(int argc, char **argv)
         }
         bareFigures.rss.push_back(ref.total / 1024);
         bareFigures.anon.push_back(ref.anon / 1024);
-        for (const char *family : {"Empty", "Phone", "Tablet"}) {
+        for (const char *family : {"SignIn", "Phone", "Tablet"}) {
             for (int n : sizes) {
                 const Rss r = measure(self, {QStringLiteral("--screen"), QLatin1String(family), QString::number(n)});
                 Figures &f = screens[QStringLiteral("%1 %2").arg(QLatin1String(family)).arg(n, 5)];
