@@ -28,5 +28,8 @@ Rectangle {
         height: Math.round(splash.pictureSize.height / splash.devicePixelsPerUnit * splash.fit)
         sourceSize.width: width
         sourceSize.height: height
+        // Shown once: let go of as soon as the splash is, rather than kept
+        // in the picture cache.
+        cache: false
     }
 }
