@@ -10,6 +10,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -19,6 +20,26 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+
+namespace {
+
+// A typeface stored uncompressed in the resources is used where it lies in
+// the program's image; reading it in would keep a copy of it on the heap for
+// the whole run.
+void addPackagedFont(const QString &path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        if (const uchar *bytes = file.map(0, file.size())) {
+            QFontDatabase::addApplicationFontFromData(
+                QByteArray::fromRawData(reinterpret_cast<const char *>(bytes), file.size()));
+            return;
+        }
+    }
+    QFontDatabase::addApplicationFont(path);
+}
+
+} // namespace
 
 NorletCloud::NorletCloud(QGuiApplication &app, const QString &applicationId)
     : m_app(app)
@@ -127,7 +148,7 @@ bool NorletCloud::start()
         connect(w, &QQuickWindow::frameSwapped, this, [w] {
             for (const char *font : {":/com/norlet/fonts/texgyreheros-regular.otf",
                                      ":/com/norlet/fonts/texgyreheros-bold.otf"})
-                QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+                addPackagedFont(QString::fromLatin1(font));
             w->setProperty("navigatorActive", true);
         }, Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     }

@@ -11,7 +11,11 @@
 #include "utils/Platform.h"
 #include "views/logic/OrientationLock.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -101,6 +105,27 @@ private slots:
     {
         m_app.reset();
         m_window = nullptr;
+    }
+
+    // The packaged typeface is in use once the splash is up, both weights,
+    // its glyphs and tables readable where they lie in the resources.
+    void packagedTypeface()
+    {
+        QVERIFY(start(QStringLiteral("phone")));
+        QTRY_VERIFY(QFontDatabase::families().contains(QStringLiteral("TeX Gyre Heros")));
+        for (const bool bold : {false, true}) {
+            QFont font(QStringLiteral("TeX Gyre Heros"), 16, bold ? QFont::Bold : QFont::Normal);
+            const QFontInfo info(font);
+            QCOMPARE(info.family(), QStringLiteral("TeX Gyre Heros"));
+            QCOMPARE(info.bold(), bold);
+            const QRawFont raw = QRawFont::fromFont(font);
+            QVERIFY(raw.isValid());
+            QVERIFY(!raw.fontTable("head").isEmpty());
+            const QList<quint32> glyphs = raw.glyphIndexesForString(QStringLiteral("Sign In"));
+            QCOMPARE(glyphs.size(), 7);
+            QVERIFY(!glyphs.contains(0u));
+            QVERIFY(!raw.pathForGlyph(glyphs.first()).isEmpty());
+        }
     }
 
     // Back acts after any number of dialogs and busy pop-ups, wherever the
