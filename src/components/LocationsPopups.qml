@@ -4,6 +4,10 @@ import Norlet.Controls
 // The locations screens' pop-ups: the offline overlay under the action bar,
 // the busy pop-up and the options / account message, opened and closed as
 // the logic says. Fills the screen; only the overlay takes presses.
+//
+// Each is made the first time the logic asks for it and kept from then on:
+// most visits never see one, and making them all came to a good part of the
+// screen's first frame.
 Item {
     id: popups
 
@@ -20,58 +24,82 @@ Item {
     Component.onCompleted: sync()
 
     function sync() {
-        if (logic.loadingOpen && !loadingHUD.visible)
-            loadingHUD.open()
-        else if (!logic.loadingOpen && loadingHUD.visible)
-            loadingHUD.close()
+        if (logic.loadingOpen)
+            loadingHUD.active = true
+        const hud = loadingHUD.item
+        if (hud) {
+            if (logic.loadingOpen && !hud.visible)
+                hud.open()
+            else if (!logic.loadingOpen && hud.visible)
+                hud.close()
+        }
+        if (logic.actionAlertOpen)
+            actionAlert.active = true
+        const alert = actionAlert.item
+        if (!alert)
+            return
         if (logic.actionAlertOpen) {
-            if (!actionAlert.visible)
-                actionAlert.open()
-            actionAlert.title = logic.actionAlertTitle
-            const body = logic.actionAlertKind === "account" ? accountAlertContent : actionAlertContent
-            if (actionAlert.content !== body)
-                actionAlert.content = body
-        } else if (actionAlert.visible) {
-            actionAlert.close()
+            if (!alert.visible)
+                alert.open()
+            alert.title = logic.actionAlertTitle
+            const body = logic.actionAlertKind === "account" ? alert.accountContent : alert.optionsContent
+            if (alert.content !== body)
+                alert.content = body
+        } else if (alert.visible) {
+            alert.close()
         }
     }
 
-    AlertOffline {
-        id: offlineHUD
-        objectName: "offlineHUD"
-        parent: overlayHolder
-        visible: popups.logic.overlayVisible
-        onOfflineRetry: popups.logic.offlineRetry()
-        onOfflineSignout: popups.logic.signOut()
-    }
     Item {
         id: overlayHolder
         y: popups.overlayTop
         width: parent.width
         height: parent.height - y
+
+        // Shown while the logic says; what it shows is made the first time.
+        Loader {
+            id: offlineHUD
+            objectName: "offlineHUD"
+            anchors.fill: parent
+            z: 10
+            readonly property bool wanted: popups.logic.overlayVisible
+            visible: wanted
+            active: false
+            onWantedChanged: if (wanted) active = true
+            Component.onCompleted: if (wanted) active = true
+            sourceComponent: AlertOffline {
+                onOfflineRetry: popups.logic.offlineRetry()
+                onOfflineSignout: popups.logic.signOut()
+            }
+        }
     }
-    AlertLoading {
+    Loader {
         id: loadingHUD
-        objectName: "loadingHUD"
+        active: false
+        sourceComponent: AlertLoading {
+            objectName: "loadingHUD"
+        }
     }
-    Alert {
+    Loader {
         id: actionAlert
-        objectName: "actionAlert"
-        buttons: [qsTr("Close")]
-        title: qsTr("Options")
-        onAccept: popups.logic.actionAccepted()
-    }
-    LocationsOptionsContent {
-        id: actionAlertContent
-        objectName: "actionAlertContent"
-        visible: false
-        onAccountClicked: popups.logic.accountButtonClicked()
-        onLogoutClicked: popups.logic.signOut()
-    }
-    LocationsAccountContent {
-        id: accountAlertContent
-        objectName: "accountAlertContent"
-        visible: false
-        account: popups.logic.account
+        active: false
+        sourceComponent: Alert {
+            objectName: "actionAlert"
+            buttons: [qsTr("Close")]
+            title: qsTr("Options")
+            onAccept: popups.logic.actionAccepted()
+
+            readonly property Item optionsContent: LocationsOptionsContent {
+                objectName: "actionAlertContent"
+                visible: false
+                onAccountClicked: popups.logic.accountButtonClicked()
+                onLogoutClicked: popups.logic.signOut()
+            }
+            readonly property Item accountContent: LocationsAccountContent {
+                objectName: "accountAlertContent"
+                visible: false
+                account: popups.logic.account
+            }
+        }
     }
 }

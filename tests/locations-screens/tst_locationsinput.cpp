@@ -214,6 +214,73 @@ private slots:
         QVERIFY(!shown(overlay));
     }
 
+    // The pop-ups are made the first time they are needed: the options open
+    // from the bar at the first tap and answer their buttons, the account
+    // panel takes the dialog's body and gives it back, Close closes, a second
+    // opening reuses the dialog; on the phone the busy pop-up covers a row
+    // tap the first time.
+    void popupsWorkAtTheirFirstOpening_data() { families_data(); }
+    void popupsWorkAtTheirFirstOpening()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, profile);
+        QFETCH(QSize, size);
+        auto s = start(profile, size);
+        QVERIFY(s);
+        QVERIFY(signIn(this));
+        QVERIFY(open(*s, family));
+        LocationsViewLogic *logic = s->logic();
+        QTRY_COMPARE(s->item(QStringLiteral("equipmentList"))->property("count").toInt(), 4);
+        auto dialogShown = [&] {
+            QObject *alert = s->object(QStringLiteral("actionAlert"));
+            return alert && alert->property("opened").toBool();
+        };
+        auto dialogTitle = [&] {
+            QObject *alert = s->object(QStringLiteral("actionAlert"));
+            QQuickItem *title = Screen::findItem(alert->property("contentItem").value<QQuickItem *>(),
+                                                 QStringLiteral("dialogTitle"));
+            return title ? title->property("text").toString() : QString();
+        };
+        QVERIFY(!dialogShown());
+
+        for (int opening = 0; opening < 2; ++opening) {
+            s->click(s->item(QStringLiteral("actionButton")));
+            QTRY_VERIFY(dialogShown());
+            QVERIFY(logic->actionAlertOpen());
+            QTRY_VERIFY(shown(s->item(QStringLiteral("accountButton"))));
+            QCOMPARE(dialogTitle(), QStringLiteral("Options"));
+
+            s->click(s->item(QStringLiteral("accountButton")));
+            QTRY_COMPARE(logic->actionAlertKind(), QStringLiteral("account"));
+            QTRY_VERIFY(shown(s->item(QStringLiteral("accountAlertContent"))));
+            QVERIFY(!shown(s->item(QStringLiteral("accountButton"))));
+            QCOMPARE(dialogTitle(), QStringLiteral("Account"));
+            // The account's own figures, read when the panel opened.
+            const QVariantMap account = s->item(QStringLiteral("accountAlertContent"))->property("account").toMap();
+            QCOMPARE(account.value(QStringLiteral("username")).toString().toLower(), QString(DemoEmail).toLower());
+            QCOMPARE(account.value(QStringLiteral("equipmentCount")).toInt(), Locations::equipmentCount());
+            QVERIFY(account.value(QStringLiteral("equipmentCount")).toInt() > 0);
+
+            s->click(s->item(QStringLiteral("btns_one_btn")));
+            QTRY_VERIFY(!dialogShown());
+            QVERIFY(!logic->actionAlertOpen());
+            QVERIFY(!shown(s->item(QStringLiteral("accountAlertContent"))));
+        }
+
+        if (family == QLatin1String("Phone")) {
+            auto busyShown = [&] {
+                QObject *busy = s->object(QStringLiteral("loadingHUD"));
+                return busy && busy->property("opened").toBool();
+            };
+            QVERIFY(!busyShown());
+            logic->rowTapped(0);
+            QTRY_VERIFY(busyShown());
+            m_clock->advance(LocationsViewLogic::RowOpenDelayMs);
+            QTRY_VERIFY(!busyShown());
+            QTRY_COMPARE(s->current()->objectName(), QStringLiteral("ThermostatView"));
+        }
+    }
+
     // The pager's arrows on screen are the bare arrow skins: the right one
     // 30 x 30, neither changing its look while pressed; a tap moves one
     // location.
