@@ -17,6 +17,34 @@ Item {
             nav.pop()
     }
 
+    // The screen a call leads to is made while the call is out: set the
+    // screen's url while waiting and "" once the call has ended; what was
+    // made and not pushed meanwhile is then let go.
+    property url aheadUrl
+    property url _madeAhead
+    onAheadUrlChanged: {
+        const nav = body.screen ? body.screen.StackView.view : null
+        if (!nav || !nav.prepare)
+            return
+        const earlier = _madeAhead
+        _madeAhead = aheadUrl
+        if (aheadUrl.toString() !== "")
+            nav.prepare(aheadUrl)
+        else if (earlier.toString() !== "")
+            Qt.callLater(function () {
+                if (body._madeAhead.toString() === "")
+                    nav.dropPrepared(earlier)
+            })
+    }
+
+    // Pushes the screen made ahead for `url`, or makes it now.
+    function pushAhead(nav, url) {
+        if (nav.pushPrepared)
+            nav.pushPrepared(url)
+        else
+            nav.push(url)
+    }
+
     // A push asked for during a transition waits for it to end; one asked
     // for while another screen is coming in on top (a second press on a
     // link) is dropped, so a screen is never pushed twice.

@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -65,6 +66,12 @@ class TestAppRoot : public QObject
     {
         auto *item = m_window->findChild<QQuickItem *>(view);
         return item ? item->property("logic").value<QObject *>() : nullptr;
+    }
+    bool isPrepared(const QUrl &url) const
+    {
+        QVariant ready;
+        QMetaObject::invokeMethod(navigator(), "isPrepared", Q_RETURN_ARG(QVariant, ready), Q_ARG(QVariant, url));
+        return ready.toBool();
     }
     void back() { QTest::keyClick(m_window, Qt::Key_Escape); }
     void click(const QString &name)
@@ -197,6 +204,56 @@ private slots:
             QVERIFY(isScreen(current(), QStringLiteral("LocationsView")));
         } else {
             QTRY_VERIFY(isScreen(current(), QStringLiteral("LoginView")));
+        }
+    }
+
+    // The locations screen is made while the sign-in call is out: a failed
+    // call lets it go, a pushed one is destroyed once signing out takes it
+    // off the stack (the navigator did not make it, so it would otherwise
+    // live on, unseen, listening to every answer).
+    void screenMadeAheadWhileSigningIn_data() { backAfterDialogs_data(); }
+    void screenMadeAheadWhileSigningIn()
+    {
+        QFETCH(QString, profile);
+        QVERIFY(start(profile));
+        QTRY_VERIFY(idle());
+        QObject *login = logicOf(QStringLiteral("LoginView"));
+        QVERIFY(login);
+        login->setProperty("username", DemoEmail);
+        login->setProperty("password", DemoPassword);
+
+        Config::setRequestTimeoutMs(1500);
+        m_cloud.injectFault(QStringLiteral("login"), StandinServer::Fault::Stall);
+        QMetaObject::invokeMethod(login, "loginButton_clickHandler");
+        QTRY_COMPARE(navigator()->property("aheadCount").toInt(), 1);
+        // Made to the end while the call is out, a slice at a time.
+        const QUrl url(QStringLiteral("qrc:/Norlet/%1/LocationsView.qml").arg(profile == QLatin1String("tablet") ? "Tablet" : "Phone"));
+        QTRY_VERIFY_WITH_TIMEOUT(isPrepared(url), 1000);
+        QVERIFY(isScreen(current(), QStringLiteral("LoginView")));
+        QTRY_VERIFY_WITH_TIMEOUT(login->property("alertOpen").toBool(), 5000);
+        QTRY_COMPARE(navigator()->property("aheadCount").toInt(), 0);
+        QVERIFY(isScreen(current(), QStringLiteral("LoginView")));
+        QTest::qWait(50);
+        click(QStringLiteral("btns_one_btn"));
+        QTRY_VERIFY(!login->property("alertOpen").toBool());
+
+        for (int round = 0; round < 2; ++round) {
+            login->setProperty("username", DemoEmail);
+            login->setProperty("password", DemoPassword);
+            QMetaObject::invokeMethod(login, "loginButton_clickHandler");
+            QTRY_VERIFY_WITH_TIMEOUT(isScreen(current(), QStringLiteral("LocationsView")), 10000);
+            QTRY_VERIFY(idle());
+            QCOMPARE(navigator()->property("aheadCount").toInt(), 0);
+            QPointer<QQuickItem> screen = current();
+            QObject *locations = logicOf(QStringLiteral("LocationsView"));
+            QVERIFY(locations);
+            QVERIFY(screen->isVisible());
+            QCOMPARE(screen->size(), navigator()->size());
+
+            QMetaObject::invokeMethod(locations, "signOut");
+            QTRY_VERIFY(isScreen(current(), QStringLiteral("LoginView")));
+            QTRY_VERIFY(idle());
+            QTRY_VERIFY(screen.isNull());
         }
     }
 };

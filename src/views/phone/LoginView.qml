@@ -14,7 +14,7 @@ Item {
         id: logic
         tablet: false
         screenActive: view.StackView.status === StackView.Active
-        onSignedIn: body.whenIdle(nav => nav.push(Qt.resolvedUrl("LocationsView.qml")))
+        onSignedIn: body.whenIdle(nav => body.pushAhead(nav, Qt.resolvedUrl("LocationsView.qml")))
         onOpenTerms: body.whenIdle(nav => nav.push(Qt.resolvedUrl("TermsView.qml")))
         onOpenFeedback: body.whenIdle(nav => nav.push(Qt.resolvedUrl("FeedbackView.qml")))
         onOpenSignup: {
@@ -27,6 +27,8 @@ Item {
         id: body
         anchors.fill: parent
         logic: logic
+        // Made while the sign-in call is out, so it shows as soon as it ends.
+        aheadUrl: logic.loading ? Qt.resolvedUrl("LocationsView.qml") : ""
         formWidth: Math.min(view.width - 2 * Theme.margin, 340)
 
         Column {

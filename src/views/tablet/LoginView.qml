@@ -15,7 +15,7 @@ Item {
         id: logic
         tablet: true
         screenActive: view.StackView.status === StackView.Active
-        onSignedIn: body.whenIdle(nav => nav.push(Qt.resolvedUrl("LocationsView.qml")))
+        onSignedIn: body.whenIdle(nav => body.pushAhead(nav, Qt.resolvedUrl("LocationsView.qml")))
         onTermsOpenChanged: logic.termsOpen ? termsCallout.open() : termsCallout.close()
         onFeedbackOpenChanged: logic.feedbackOpen ? feedbackCallout.open() : feedbackCallout.close()
         onOpenSignup: {
@@ -28,6 +28,8 @@ Item {
         id: body
         anchors.fill: parent
         logic: logic
+        // Made while the sign-in call is out, so it shows as soon as it ends.
+        aheadUrl: logic.loading ? Qt.resolvedUrl("LocationsView.qml") : ""
         formWidth: 380
         formSpacing: 14
         logoHeight: 46
