@@ -11,8 +11,12 @@
 #include "views/logic/RefreshLoop.h"
 #include "views/logic/ThermostatPagesModel.h"
 
+#include <QBuffer>
+#include <QHash>
+#include <QImage>
 #include <QJsonArray>
 
+#include <algorithm>
 #include <cmath>
 
 const QString ThermostatControlViewLogic::FaultText =
@@ -314,6 +318,26 @@ int ThermostatControlViewLogic::outFontSizeFor(const QJsonValue &out)
 {
     const std::optional<double> n = Convert::toNumber(out);
     return n && *n > 99 ? 30 : 42;
+}
+
+QString ThermostatControlViewLogic::gridTile(const QColor &line, int step)
+{
+    step = std::clamp(step, 1, 64);
+    static QHash<QPair<QRgb, int>, QString> made;
+    const auto key = qMakePair(line.rgba(), step);
+    if (const auto it = made.constFind(key); it != made.cend())
+        return *it;
+    QImage tile(step, step, QImage::Format_ARGB32);
+    tile.fill(Qt::transparent);
+    for (int i = 0; i < step; ++i) {
+        tile.setPixelColor(i, 0, line);
+        tile.setPixelColor(0, i, line);
+    }
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    tile.save(&out, "PNG");
+    return made.insert(key, QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64())).value();
 }
 
 void ThermostatControlViewLogic::drawWeather()

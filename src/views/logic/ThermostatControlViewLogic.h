@@ -2,6 +2,7 @@
 
 #include "views/logic/ScreenLogic.h"
 
+#include <QColor>
 #include <QJsonObject>
 #include <QPointer>
 #include <QStringList>
@@ -135,6 +136,11 @@ public:
     static bool anyBusy();
     // The outdoor temperature's font size and top by its value.
     static int outFontSizeFor(const QJsonValue &out);
+    // A `step` x `step` picture with its first row and column in `line`, the
+    // rest clear, as an image URL: tiled, it draws a grid of 1-unit lines at
+    // every step for the cost of one small picture rather than of a stroke
+    // per line on every sign-in.
+    Q_INVOKABLE static QString gridTile(const QColor &line, int step);
 
     // ---- what the view forwards
     Q_INVOKABLE void refreshTapped();

@@ -23,21 +23,16 @@ Item {
         id: linen
         anchors.fill: parent
         color: Theme.background
-        // A fine woven texture, drawn rather than packaged.
-        Canvas {
+        // A fine woven texture, drawn rather than packaged: one small tile
+        // made in the theme's colour, repeated.
+        Image {
             anchors.fill: parent
             opacity: 0.5
-            onPaint: {
-                const ctx = getContext("2d")
-                ctx.strokeStyle = Theme.divider
-                ctx.lineWidth = 1
-                for (let x = 0; x < width; x += 4) {
-                    ctx.beginPath(); ctx.moveTo(x + 0.5, 0); ctx.lineTo(x + 0.5, height); ctx.stroke()
-                }
-                for (let y = 0; y < height; y += 4) {
-                    ctx.beginPath(); ctx.moveTo(0, y + 0.5); ctx.lineTo(width, y + 0.5); ctx.stroke()
-                }
-            }
+            fillMode: Image.Tile
+            horizontalAlignment: Image.AlignLeft
+            verticalAlignment: Image.AlignTop
+            smooth: false
+            source: logic.gridTile(Theme.divider, 4)
         }
     }
 
