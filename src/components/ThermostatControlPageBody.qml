@@ -6,7 +6,9 @@ import Norlet.Controls
 // indoor temperature and state on the left, the set points with the warmer
 // and cooler buttons on the right, and one bar under them (mode, away,
 // program on or the commercial buttons). ThermostatControlPageLogic decides
-// what shows; the page's buttons only forward to it.
+// what shows; the page's buttons only forward to it. The parts a
+// thermostat may never show (the offline text, the off panel, the steps and
+// each of the four bars) are made the first time they show, then kept.
 //
 //   ThermostatControlPageBody { pages: model; index: i; scale: 1 }
 Item {
@@ -26,27 +28,32 @@ Item {
         id: logic
         pages: page.pages
         index: page.index
-        onShowMode: (i) => { if (modeBar.selectedIndex !== i) modeBar.selectedIndex = i }
     }
     Component.onDestruction: logic.removed()
 
     // ---- offline: the name and "OFFLINE"
-    Text {
-        id: equipmentOfflineLabel
-        objectName: "equipmentOfflineLabel"
-        visible: logic.offline
-        anchors.centerIn: parent
-        width: parent.width - 2 * Theme.margin
-        horizontalAlignment: Text.AlignHCenter
-        text: logic.offlineText
-        textFormat: Text.PlainText
-        wrapMode: Text.WordWrap
-        lineHeight: 1.15
-        font.family: Theme.fontFamily
-        font.pixelSize: Math.round(Theme.fontLarge * page.unit)
-        font.bold: true
-        color: Theme.offline
-        Accessible.name: logic.name + " " + qsTr("offline")
+    LazyPart {
+        anchors.fill: parent
+        wanted: logic.offline
+        sourceComponent: Item {
+            Text {
+                id: equipmentOfflineLabel
+                objectName: "equipmentOfflineLabel"
+                visible: logic.offline
+                anchors.centerIn: parent
+                width: parent.width - 2 * Theme.margin
+                horizontalAlignment: Text.AlignHCenter
+                text: logic.offlineText
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                lineHeight: 1.15
+                font.family: Theme.fontFamily
+                font.pixelSize: Math.round(Theme.fontLarge * page.unit)
+                font.bold: true
+                color: Theme.offline
+                Accessible.name: logic.name + " " + qsTr("offline")
+            }
+        }
     }
 
     Item {
@@ -125,6 +132,9 @@ Item {
                 id: setPoints
                 readonly property real buttonWidth: 64 * page.unit
                 readonly property real buttonHeight: 44 * page.unit
+                // The warmer and cooler buttons one above the other; the off
+                // panel takes their place at their height.
+                readonly property real stepsHeight: 2 * buttonHeight + 8
                 x: parent.width / 2
                 width: parent.width / 2 - Theme.margin * page.unit
                 height: parent.height
@@ -156,68 +166,80 @@ Item {
                     }
                 }
 
-                Column {
-                    id: tempControlGroup
-                    objectName: "tempControlGroup"
-                    visible: logic.buttonsVisible
-                    // Steps that would do nothing look it.
-                    opacity: logic.stepsEnabled ? 1 : 0.45
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 8
-                    ButtonWarmerSkin {
-                        id: warmerButton
-                        objectName: "warmerButton"
-                        width: setPoints.buttonWidth
-                        height: setPoints.buttonHeight
-                        onPressed: logic.stepPressed("warmer")
-                        onPressedChanged: if (!pressed) logic.stepReleased()
-                        onCanceled: logic.stepReleased()
-                        onClicked: logic.stepClicked("warmer")
-                    }
-                    ButtonCoolerSkin {
-                        id: coolerButton
-                        objectName: "coolerButton"
-                        width: setPoints.buttonWidth
-                        height: setPoints.buttonHeight
-                        onPressed: logic.stepPressed("cooler")
-                        onPressedChanged: if (!pressed) logic.stepReleased()
-                        onCanceled: logic.stepReleased()
-                        onClicked: logic.stepClicked("cooler")
+                LazyPart {
+                    anchors.fill: parent
+                    wanted: logic.buttonsVisible
+                    sourceComponent: Item {
+                        Column {
+                            id: tempControlGroup
+                            objectName: "tempControlGroup"
+                            visible: logic.buttonsVisible
+                            // Steps that would do nothing look it.
+                            opacity: logic.stepsEnabled ? 1 : 0.45
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 8
+                            ButtonWarmerSkin {
+                                id: warmerButton
+                                objectName: "warmerButton"
+                                width: setPoints.buttonWidth
+                                height: setPoints.buttonHeight
+                                onPressed: logic.stepPressed("warmer")
+                                onPressedChanged: if (!pressed) logic.stepReleased()
+                                onCanceled: logic.stepReleased()
+                                onClicked: logic.stepClicked("warmer")
+                            }
+                            ButtonCoolerSkin {
+                                id: coolerButton
+                                objectName: "coolerButton"
+                                width: setPoints.buttonWidth
+                                height: setPoints.buttonHeight
+                                onPressed: logic.stepPressed("cooler")
+                                onPressedChanged: if (!pressed) logic.stepReleased()
+                                onCanceled: logic.stepReleased()
+                                onClicked: logic.stepClicked("cooler")
+                            }
+                        }
                     }
                 }
 
-                Rectangle {
-                    id: tempControlGroupOff
-                    objectName: "tempControlGroupOff"
-                    visible: logic.offPanelVisible
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: setPoints.buttonWidth + setPointArea.width
-                    height: tempControlGroup.implicitHeight
-                    radius: Theme.radius
-                    color: Theme.surface
-                    border.color: Theme.divider
-                    Column {
-                        anchors.centerIn: parent
-                        spacing: 2
-                        Text {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: qsTr("System Off")
-                            textFormat: Text.PlainText
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Math.round(Theme.fontBody * page.unit)
-                            font.bold: true
-                            color: Theme.textSecondary
-                            Accessible.name: text
-                        }
-                        Text {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: qsTr("Pick a mode to run it")
-                            textFormat: Text.PlainText
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Math.round(Theme.fontSmall * page.unit)
-                            color: Theme.textDisabled
+                LazyPart {
+                    anchors.fill: parent
+                    wanted: logic.offPanelVisible
+                    sourceComponent: Item {
+                        Rectangle {
+                            id: tempControlGroupOff
+                            objectName: "tempControlGroupOff"
+                            visible: logic.offPanelVisible
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: setPoints.buttonWidth + setPointArea.width
+                            height: setPoints.stepsHeight
+                            radius: Theme.radius
+                            color: Theme.surface
+                            border.color: Theme.divider
+                            Column {
+                                anchors.centerIn: parent
+                                spacing: 2
+                                Text {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    text: qsTr("System Off")
+                                    textFormat: Text.PlainText
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: Math.round(Theme.fontBody * page.unit)
+                                    font.bold: true
+                                    color: Theme.textSecondary
+                                    Accessible.name: text
+                                }
+                                Text {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    text: qsTr("Pick a mode to run it")
+                                    textFormat: Text.PlainText
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: Math.round(Theme.fontSmall * page.unit)
+                                    color: Theme.textDisabled
+                                }
+                            }
                         }
                     }
                 }
@@ -231,74 +253,111 @@ Item {
             width: parent.width
             height: 52 * page.unit
 
-            ModeBar {
-                id: modeBar
-                objectName: "modeBar"
-                visible: logic.modeBarVisible
-                anchors.centerIn: parent
-                width: Math.min(285 * page.unit, parent.width - 2 * Theme.margin)
-                dataProvider: logic.modeList
-                // The bar shows what the thermostat's record says, never a pick
-            // of its own: the page selects the entry after each request.
-            onChanging: (event) => {
-                event.preventDefault()
-                logic.mode_changingHandler(event.newIndex)
-            }
-            }
-
-            BarPanel {
-                id: awayBar
-                objectName: "awayBar"
-                visible: logic.awayBarVisible
-                label: qsTr("Away")
-                badge: "AWAY"
-                BarButton {
-                    id: awayButton
-                    objectName: "awayButton"
-                    caption: qsTr("I'm Home")
-                    onClicked: logic.awayButtonClicked(awayButton)
+            LazyPart {
+                anchors.fill: parent
+                wanted: logic.modeBarVisible
+                sourceComponent: Item {
+                    ModeBar {
+                        id: modeBar
+                        objectName: "modeBar"
+                        visible: logic.modeBarVisible
+                        anchors.centerIn: parent
+                        width: Math.min(285 * page.unit, parent.width - 2 * Theme.margin)
+                        dataProvider: logic.modeList
+                        // The bar shows what the thermostat's record says, never a pick
+                        // of its own: the page selects the entry after each redraw.
+                        Component.onCompleted: selectedIndex = logic.modeSelectedIndex
+                        onChanging: (event) => {
+                            event.preventDefault()
+                            logic.mode_changingHandler(event.newIndex)
+                        }
+                        Connections {
+                            target: logic
+                            function onShowMode(i) { if (modeBar.selectedIndex !== i) modeBar.selectedIndex = i }
+                        }
+                    }
                 }
             }
-            BarPanel {
-                id: programOffBar
-                objectName: "programOffBar"
-                visible: logic.programBarVisible
-                label: qsTr("Program")
-                badge: "ON"
-                BarButton {
-                    id: programButton
-                    objectName: "programButton"
-                    caption: qsTr("Program Off")
-                    onClicked: logic.programButtonClicked(programButton)
+            LazyPart {
+                anchors.fill: parent
+                wanted: logic.awayBarVisible
+                sourceComponent: Item {
+                    BarPanel {
+                        id: awayBar
+                        objectName: "awayBar"
+                        visible: logic.awayBarVisible
+                        label: qsTr("Away")
+                        badge: "AWAY"
+                        BarButton {
+                            id: awayButton
+                            objectName: "awayButton"
+                            caption: qsTr("I'm Home")
+                            onClicked: logic.awayButtonClicked(awayButton)
+                        }
+                    }
                 }
             }
-            Row {
-                id: commercialBar
-                objectName: "commercialBar"
-                visible: logic.commercialBarVisible
-                anchors.centerIn: parent
-                spacing: Theme.spacing
-                BarButton {
-                    id: overrideButton
-                    objectName: "overrideButton"
-                    width: (barArea.width - 2 * Theme.margin - Theme.spacing) / 2
-                    caption: qsTr("Override")
-                    enabled: logic.overrideEnabled
-                    onClicked: logic.overrideButtonClicked(overrideButton)
+            LazyPart {
+                anchors.fill: parent
+                wanted: logic.programBarVisible
+                sourceComponent: Item {
+                    BarPanel {
+                        id: programOffBar
+                        objectName: "programOffBar"
+                        visible: logic.programBarVisible
+                        label: qsTr("Program")
+                        badge: "ON"
+                        BarButton {
+                            id: programButton
+                            objectName: "programButton"
+                            caption: qsTr("Program Off")
+                            onClicked: logic.programButtonClicked(programButton)
+                        }
+                    }
                 }
-                BarButton {
-                    id: modeButton
-                    objectName: "modeButton"
-                    width: overrideButton.width
-                    caption: qsTr("Mode")
-                    enabled: logic.modeButtonEnabled
-                    onClicked: logic.modeButtonClicked(modeButton)
+            }
+            LazyPart {
+                anchors.fill: parent
+                wanted: logic.commercialBarVisible
+                sourceComponent: Item {
+                    Row {
+                        id: commercialBar
+                        objectName: "commercialBar"
+                        visible: logic.commercialBarVisible
+                        anchors.centerIn: parent
+                        spacing: Theme.spacing
+                        BarButton {
+                            id: overrideButton
+                            objectName: "overrideButton"
+                            width: (barArea.width - 2 * Theme.margin - Theme.spacing) / 2
+                            caption: qsTr("Override")
+                            enabled: logic.overrideEnabled
+                            onClicked: logic.overrideButtonClicked(overrideButton)
+                        }
+                        BarButton {
+                            id: modeButton
+                            objectName: "modeButton"
+                            width: overrideButton.width
+                            caption: qsTr("Mode")
+                            enabled: logic.modeButtonEnabled
+                            onClicked: logic.modeButtonClicked(modeButton)
+                        }
+                    }
                 }
             }
         }
     }
 
     // ---- parts
+
+    // Made the first time `wanted` turns true and kept from then on; what it
+    // makes fills it, so a part placed in its parent's room stays put.
+    component LazyPart: Loader {
+        property bool wanted: false
+        active: false
+        onWantedChanged: if (wanted) active = true
+        Component.onCompleted: if (wanted) active = true
+    }
 
     component SetPoint: Column {
         property alias text: valueLabel.text
