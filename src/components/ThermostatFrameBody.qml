@@ -74,12 +74,16 @@ Item {
     NavigatorTabBar {
         id: tabBar
         y: parent.height - height
-        tabs: [
-            { label: qsTr("Control"), icon: "qrc:/com/norlet/images/up.svg", enabled: true },
-            { label: qsTr("Information"), icon: "qrc:/com/norlet/images/alerts.svg", enabled: body.logic.tabsEnabled },
-            { label: qsTr("Configuration"), icon: "qrc:/com/norlet/images/gear.svg", enabled: body.logic.tabsEnabled }
-        ]
         currentIndex: body.logic.currentTab
         onTabRequested: (index) => body.logic.tabClicked(index)
     }
+    // A new list of tabs makes the bar's tabs again: it is handed over once
+    // the frame's logic has drawn its first state, and again only when the
+    // tabs' availability really changes, not at every redraw of the frame.
+    readonly property bool tabsEnabled: body.logic.tabsEnabled
+    Component.onCompleted: tabBar.tabs = Qt.binding(() => [
+        { label: qsTr("Control"), icon: "qrc:/com/norlet/images/up.svg", enabled: true },
+        { label: qsTr("Information"), icon: "qrc:/com/norlet/images/alerts.svg", enabled: body.tabsEnabled },
+        { label: qsTr("Configuration"), icon: "qrc:/com/norlet/images/gear.svg", enabled: body.tabsEnabled }
+    ])
 }

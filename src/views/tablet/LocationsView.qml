@@ -184,29 +184,39 @@ Item {
                     }
                 ]
 
-                SoftShadow {
-                    anchors.fill: panelBox
-                    offsetY: 2
-                    spread: 4
-                    strength: 0.5
-                }
-                Rectangle {
-                    id: panelBox
+                // Made the first time a change asks for confirmation: most
+                // visits never edit.
+                Loader {
                     anchors.fill: parent
-                    color: Theme.surface
-                }
-                Row {
-                    anchors.centerIn: parent
-                    spacing: Theme.margin
-                    ButtonHWCancelSkin {
-                        objectName: "editCancel"
-                        width: 140
-                        onClicked: logic.editCancel_clickHandler()
-                    }
-                    ButtonHWSendSkin {
-                        objectName: "editAccept"
-                        width: 140
-                        onClicked: logic.editAccept_clickHandler()
+                    active: false
+                    readonly property bool wanted: logic.viewState === "edit"
+                    onWantedChanged: if (wanted) active = true
+                    sourceComponent: Item {
+                        SoftShadow {
+                            anchors.fill: panelBox
+                            offsetY: 2
+                            spread: 4
+                            strength: 0.5
+                        }
+                        Rectangle {
+                            id: panelBox
+                            anchors.fill: parent
+                            color: Theme.surface
+                        }
+                        Row {
+                            anchors.centerIn: parent
+                            spacing: Theme.margin
+                            ButtonHWCancelSkin {
+                                objectName: "editCancel"
+                                width: 140
+                                onClicked: logic.editCancel_clickHandler()
+                            }
+                            ButtonHWSendSkin {
+                                objectName: "editAccept"
+                                width: 140
+                                onClicked: logic.editAccept_clickHandler()
+                            }
+                        }
                     }
                 }
             }
