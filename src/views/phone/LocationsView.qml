@@ -104,12 +104,15 @@ Item {
     }
 
     // ---- the selected location's thermostats
+    // Rows are made as they scroll into view: the first frame makes only the
+    // handful on screen, not a screenful more below them.
     LocationsEquipmentList {
         id: equipmentList
         y: statusBand.y + statusBand.height
         width: parent.width
         height: parent.height - y
         logic: logic
+        cacheBuffer: 0
     }
 
     // ---- search panel, above the soft keyboard
