@@ -29,6 +29,7 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QProcess>
+#include <QTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
@@ -118,6 +119,26 @@ void settle()
     QCoreApplication::processEvents();
 }
 
+// The same, and the frame the step asked for: a window asks for it on a short
+// timer, which a quick step would otherwise leave out. Waiting costs this
+// thread no CPU time; a step that changed nothing draws none.
+void settleFrame(QQuickWindow *window)
+{
+    QEventLoop loop;
+    bool swapped = false;
+    const auto c = QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&] {
+        swapped = true;
+        loop.quit();
+    });
+    settle();
+    if (!swapped) {
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    QObject::disconnect(c);
+    settle();
+}
+
 struct Screen
 {
     QQmlApplicationEngine engine;
@@ -132,12 +153,16 @@ struct Screen
 import QtQuick
 import QtQuick.Window
 import QtQuick.Controls
+import Norlet.Controls
 Window {
     visible: true
     property alias stack: stack
     function show(url) { stack.push(url, {}, StackView.Immediate) }
+    function prepare(url) { stack.prepare(url) }
+    function isPrepared(url) { return stack.isPrepared(url) }
+    function showPrepared(url) { stack.pushPrepared(url, StackView.Immediate) }
     function clear() { stack.clear(StackView.Immediate) }
-    StackView { id: stack; anchors.fill: parent }
+    FamilyNavigator { id: stack }
 })");
         window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
         if (window)
@@ -148,6 +173,20 @@ Window {
     {
         QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, url));
     }
+    // Makes the screen ahead, as sign-in does while its call is out, and
+    // waits for it to be complete.
+    void prepare()
+    {
+        QMetaObject::invokeMethod(window, "prepare", Q_ARG(QVariant, url));
+        for (;;) {
+            QVariant ready;
+            QMetaObject::invokeMethod(window, "isPrepared", Q_RETURN_ARG(QVariant, ready), Q_ARG(QVariant, url));
+            if (ready.toBool())
+                return;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+    }
+    void showPrepared() { QMetaObject::invokeMethod(window, "showPrepared", Q_ARG(QVariant, url)); }
     void clear() { QMetaObject::invokeMethod(window, "clear"); }
     QString url;
 };
@@ -227,8 +266,10 @@ struct Split
     }
 };
 
-// The answer is stored, then the locations screen is shown over it.
-void signIn(benchmark::State &state, const char *family, QSize size)
+// The answer is stored, then the locations screen is shown over it. Made
+// ahead, the screen is made while the call is out (ahead_ms, not in the
+// figures: the main thread is otherwise idle then) and only shown here.
+void signIn(benchmark::State &state, const char *family, QSize size, bool ahead = false)
 {
     const int locations = int(state.range(0));
     const QString body = answer(locations, 0, true);
@@ -239,6 +280,7 @@ void signIn(benchmark::State &state, const char *family, QSize size)
     }
     Split split;
     double posted = 0;
+    double aheadMs = 0;
     RenderClock render(screen.window);
     for (auto _ : state) {
         state.PauseTiming();
@@ -247,6 +289,12 @@ void signIn(benchmark::State &state, const char *family, QSize size)
         Login::resetForTest();
         settle();
         AnswerWorker::waitForIdle();
+        if (ahead) {
+            ThreadClock a;
+            a.start();
+            screen.prepare();
+            aheadMs += a.nsecsElapsed() / 1e6;
+        }
         render.spent = 0;
         state.ResumeTiming();
 
@@ -254,9 +302,12 @@ void signIn(benchmark::State &state, const char *family, QSize size)
         t.start();
         Login::injectAnswerForTest(QStringLiteral("login"), body);
         const qint64 stored = t.nsecsElapsed();
-        screen.show();
+        if (ahead)
+            screen.showPrepared();
+        else
+            screen.show();
         const qint64 shown = t.nsecsElapsed();
-        settle();
+        settleFrame(screen.window);
         const qint64 total = t.nsecsElapsed();
         posted += (total - shown) / 1e6;
 
@@ -267,6 +318,8 @@ void signIn(benchmark::State &state, const char *family, QSize size)
     }
     split.report(state);
     state.counters["posted_ms"] = posted / std::max<double>(1, double(state.iterations()));
+    if (ahead)
+        state.counters["ahead_ms"] = aheadMs / std::max<double>(1, double(state.iterations()));
     screen.clear();
     settle();
 }
@@ -302,7 +355,7 @@ void refresh(benchmark::State &state, const char *family, QSize size)
         t.start();
         Locations::injectAnswerForTest(QStringLiteral("refresh"), body);
         const qint64 answered = t.nsecsElapsed();
-        settle();
+        settleFrame(screen.window);
         const qint64 total = t.nsecsElapsed();
 
         state.PauseTiming();
@@ -325,6 +378,8 @@ void BM_Parse(benchmark::State &state)
 
 void BM_PhoneSignIn(benchmark::State &state) { signIn(state, "Phone", {320, 480}); }
 void BM_TabletSignIn(benchmark::State &state) { signIn(state, "Tablet", {1024, 768}); }
+void BM_PhoneSignInMadeAhead(benchmark::State &state) { signIn(state, "Phone", {320, 480}, true); }
+void BM_TabletSignInMadeAhead(benchmark::State &state) { signIn(state, "Tablet", {1024, 768}, true); }
 void BM_PhoneRefresh(benchmark::State &state) { refresh(state, "Phone", {320, 480}); }
 void BM_TabletRefresh(benchmark::State &state) { refresh(state, "Tablet", {1024, 768}); }
 
@@ -374,8 +429,10 @@ int runIsolated(int argc, char **argv)
 
 BENCHMARK(BM_Parse)->Apply(sizes);
 BENCHMARK(BM_PhoneSignIn)->Apply(sizes);
+BENCHMARK(BM_PhoneSignInMadeAhead)->Apply(sizes);
 BENCHMARK(BM_PhoneRefresh)->Apply(sizes);
 BENCHMARK(BM_TabletSignIn)->Apply(sizes);
+BENCHMARK(BM_TabletSignInMadeAhead)->Apply(sizes);
 BENCHMARK(BM_TabletRefresh)->Apply(sizes);
 
 int main(int argc, char **argv)

@@ -6,8 +6,8 @@ import Norlet.Controls
 // one or a move is under way. The family's file gives the first screen.
 //
 // A screen can be made ahead, a slice per frame, while the user waits for
-// what leads to it (the sign-in call): prepare(url) starts it, pushPrepared(url)
-// pushes it (finishing it first if need be, or making it afresh when there is
+// what leads to it (the sign-in call): prepare(url) starts it, pushPrepared(url
+// [, operation]) pushes it (finishing it first if need be, or making it afresh when there is
 // none), dropPrepared(url) lets it go.
 StackView {
     id: navigator
@@ -64,12 +64,13 @@ StackView {
             item.destroy()
     }
 
-    function pushPrepared(url) {
+    function pushPrepared(url, operation) {
         const item = _take(url)
+        const how = operation === undefined ? StackView.PushTransition : operation
         if (!item)
-            return push(url)
+            return push(url, {}, how)
         ScreenOwner.adopt(item, navigator)
-        const pushed = push(item)
+        const pushed = push(item, {}, how)
         if (!item.parent) {
             ScreenOwner.release(item)
             return pushed
