@@ -31,8 +31,21 @@ StackView {
             if (entry.component.status === Component.Loading || entry.incubator)
                 return
             entry.component.statusChanged.disconnect(start)
-            if (_ahead[key] === entry && entry.component.status === Component.Ready)
-                entry.incubator = entry.component.incubateObject(null, {}, Qt.Asynchronous)
+            if (_ahead[key] !== entry || entry.component.status !== Component.Ready)
+                return
+            entry.incubator = entry.component.incubateObject(null, {}, Qt.Asynchronous)
+            if (entry.incubator.status === Component.Ready)
+                fit(entry.incubator.object)
+            else
+                entry.incubator.onStatusChanged = function (status) {
+                    if (status === Component.Ready)
+                        fit(entry.incubator.object)
+                }
+        }
+        // Laid out at the navigator's size while waiting, as it will show.
+        const fit = function (item) {
+            item.width = Qt.binding(function () { return navigator.width })
+            item.height = Qt.binding(function () { return navigator.height })
         }
         entry.component.statusChanged.connect(start)
         start()

@@ -249,6 +249,12 @@ private slots:
             QVERIFY(locations);
             QVERIFY(screen->isVisible());
             QCOMPARE(screen->size(), navigator()->size());
+            // It follows the window as the screens the navigator makes do (a turn).
+            const QSize turned = m_window->size().transposed();
+            m_window->resize(turned);
+            QTRY_COMPARE(navigator()->size(), QSizeF(turned));
+            QCOMPARE(screen->size(), navigator()->size());
+            m_window->resize(turned.transposed());
 
             QMetaObject::invokeMethod(locations, "signOut");
             QTRY_VERIFY(isScreen(current(), QStringLiteral("LoginView")));
