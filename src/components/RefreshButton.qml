@@ -27,13 +27,21 @@ Item {
             source: "qrc:/com/norlet/images/refresh.svg"
             sourceSize: Qt.size(16, 16)
         }
-        Spinner {
-            objectName: "refreshSpinner"
+        // Made the first time a refresh is out, then kept.
+        Loader {
+            id: spinner
             anchors.centerIn: parent
-            visible: root.refreshing
-            running: visible
-            size: 16
-            color: Theme.textOnPrimary
+            readonly property bool wanted: root.refreshing
+            visible: wanted
+            active: false
+            onWantedChanged: if (wanted) active = true
+            Component.onCompleted: if (wanted) active = true
+            sourceComponent: Spinner {
+                objectName: "refreshSpinner"
+                running: spinner.visible
+                size: 16
+                color: Theme.textOnPrimary
+            }
         }
     }
     TapHandler {

@@ -217,8 +217,9 @@ private slots:
     // The pop-ups are made the first time they are needed: the options open
     // from the bar at the first tap and answer their buttons, the account
     // panel takes the dialog's body and gives it back, Close closes, a second
-    // opening reuses the dialog; on the phone the busy pop-up covers a row
-    // tap the first time.
+    // opening reuses the dialog; the refresh button turns into its spinner
+    // while the first refresh is out; on the phone the busy pop-up covers a
+    // row tap the first time.
     void popupsWorkAtTheirFirstOpening_data() { families_data(); }
     void popupsWorkAtTheirFirstOpening()
     {
@@ -266,6 +267,15 @@ private slots:
             QVERIFY(!logic->actionAlertOpen());
             QVERIFY(!shown(s->item(QStringLiteral("accountAlertContent"))));
         }
+
+        QVERIFY(!shown(s->item(QStringLiteral("refreshSpinner"))));
+        logic->refreshTapped();
+        QVERIFY(logic->refreshing());
+        QVERIFY(shown(s->item(QStringLiteral("refreshSpinner"))));
+        QVERIFY(!shown(s->item(QStringLiteral("refreshButton"))));
+        QTRY_VERIFY(!logic->refreshing());
+        QVERIFY(!shown(s->item(QStringLiteral("refreshSpinner"))));
+        QVERIFY(shown(s->item(QStringLiteral("refreshButton"))));
 
         if (family == QLatin1String("Phone")) {
             auto busyShown = [&] {
