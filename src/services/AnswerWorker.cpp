@@ -4,7 +4,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
+#include <QThread>
 #include <QThreadPool>
+
+#include "utils/Clock.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -27,6 +35,39 @@ QThreadPool *pool()
 bool worthDiscarding(const QJsonValue &value)
 {
     return value.isArray() || value.isObject();
+}
+
+// A freed account list leaves its pages resident inside the heap, where the
+// next answer's allocations land elsewhere: every refresh of a large account
+// would add megabytes that are never given back. Once the lists have settled
+// the worker hands the free pages back to the system. It waits until no list
+// has been let go of for a while, so the main thread, busy showing the new
+// list, never waits on the allocator while the heap is walked.
+constexpr int TrimDelayMs = 1000;
+std::atomic<int> trims{0};
+
+void scheduleTrim()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return;
+    if (QThread::currentThread() != app->thread()) {
+        QMetaObject::invokeMethod(app, &scheduleTrim, Qt::QueuedConnection);
+        return;
+    }
+    static QPointer<Timer> timer;
+    if (!timer) {
+        timer = new Timer(TrimDelayMs, true, app);
+        QObject::connect(timer, &Timer::timeout, [] {
+            pool()->start([] {
+#ifdef __GLIBC__
+                malloc_trim(0);
+#endif
+                ++trims;
+            });
+        });
+    }
+    timer->start();
 }
 
 } // namespace
@@ -82,9 +123,15 @@ void AnswerWorker::discard(QJsonValue value)
     if (!worthDiscarding(value) || !QCoreApplication::instance())
         return;
     pool()->start([value = std::move(value)]() mutable { value = QJsonValue(); });
+    scheduleTrim();
 }
 
 void AnswerWorker::waitForIdle()
 {
     pool()->waitForDone();
+}
+
+int AnswerWorker::heapTrims()
+{
+    return trims;
 }

@@ -31,9 +31,14 @@ public:
     // The same parse, on the calling thread.
     static QJsonValue decode(const QByteArray &bytes);
 
-    // Frees the value on the worker (a no-op for values that own nothing big).
+    // Frees the value on the worker (a no-op for values that own nothing big);
+    // a second after the last such value the worker gives the freed memory
+    // back to the system.
     static void discard(QJsonValue value);
 
     // Waits until every handed-over job has run (tests, benchmarks, exit).
     static void waitForIdle();
+
+    // How many times freed memory was given back so far (tests, benchmarks).
+    static int heapTrims();
 };

@@ -10,6 +10,7 @@
 #include "services/PendingCall.h"
 #include "services/ServiceBase.h"
 #include "services/TessalyCloud.h"
+#include "utils/Clock.h"
 #include "utils/Config.h"
 #include "utils/EventChannel.h"
 
@@ -313,6 +314,29 @@ private slots:
         QCOMPARE(probe.results, 1);
         QCOMPARE(probe.faults, 0);
         QCOMPARE(probe.holder.lastDecoded().toObject().value("result"), QJsonValue("second"));
+    }
+
+    // Memory freed with replaced lists is given back once, on the worker,
+    // only after the lists have stopped changing for a second: never while
+    // the main thread is still showing a new list.
+    void freedMemoryGivenBackOnceSettled()
+    {
+        ManualClock clock;
+        const auto list = [] { return QJsonValue(QJsonArray{QJsonObject{{"name", "Home"}}}); };
+        const int before = AnswerWorker::heapTrims();
+        AnswerWorker::discard(list());
+        clock.advance(600);
+        AnswerWorker::discard(list());
+        AnswerWorker::discard(QJsonValue(7)); // owns nothing: no trim for it
+        clock.advance(900);
+        AnswerWorker::waitForIdle();
+        QCOMPARE(AnswerWorker::heapTrims(), before);
+        clock.advance(100);
+        AnswerWorker::waitForIdle();
+        QCOMPARE(AnswerWorker::heapTrims(), before + 1);
+        clock.advance(5000);
+        AnswerWorker::waitForIdle();
+        QCOMPARE(AnswerWorker::heapTrims(), before + 1);
     }
 };
 
