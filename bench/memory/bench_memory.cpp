@@ -2,7 +2,7 @@
 // program (bench_memory_bare: one Window with one Text), started alternately
 // in one run; every process is measured a second after its screen is up.
 //
-//   bench_memory [--rounds N] [--locations 10,200,1000]
+//   bench_memory [--rounds N] [--locations 10,200,1000] [--refreshes N]
 //
 // Prints, per screen and account size, the resident set (RSS) and its
 // anonymous part (heap and other non-file memory) as ratios to the bare
@@ -13,9 +13,12 @@
 // thermostats each, showing the locations screen (or, for SignIn, staying on
 // the phone's sign-in screen), offscreen with the software renderer. The
 // locations screen is pushed over the sign-in screen, as signing in does, so
-// its own cost is its figure less SignIn's at the same size.
+// its own cost is its figure less SignIn's at the same size. With
+// --refreshes, each process first gets that many refresh answers, 2.5 s
+// apart, and is measured 3.5 s after the last: once it has settled.
 
 #include "NorletCloud.h"
+#include "controllers/Locations.h"
 #include "controllers/Login.h"
 #include "services/AnswerWorker.h"
 
@@ -44,6 +47,9 @@ Q_IMPORT_QML_PLUGIN(Norlet_PhonePlugin)
 Q_IMPORT_QML_PLUGIN(Norlet_TabletPlugin)
 
 namespace {
+
+// Faster than the app's ten seconds, slow enough for each answer to settle.
+constexpr int RefreshEveryMs = 2500;
 
 QJsonObject thermostat(int l, int t)
 {
@@ -82,7 +88,7 @@ QString signInAnswer(int locations)
 // fonts and navigator with the sign-in screen), signed in to the account;
 // then the locations screen is pushed over the sign-in screen as signing in
 // does. "SignIn" stays on the sign-in screen: the floor a screen stands on.
-int runScreen(int argc, char **argv, const QString &family, int locations)
+int runScreen(int argc, char **argv, const QString &family, int locations, int refreshes)
 {
     QTemporaryDir storeDir;
     const QString error = NorletCloud::configure(
@@ -119,7 +125,18 @@ int runScreen(int argc, char **argv, const QString &family, int locations)
             window->update();
         } else if (stage == Stage::Pushing && nav && !nav->property("busy").toBool()) {
             stage = Stage::Measuring;
-            QTimer::singleShot(1000, [] {
+            // Refresh answers as the app gets them: the bytes parsed on the
+            // answer worker, the records stored on the main thread. The bytes
+            // are made once (3 MB at 200 locations, held throughout, as a
+            // reply's are while it arrives).
+            static const QByteArray answer = refreshes > 0 ? signInAnswer(locations).toUtf8() : QByteArray();
+            for (int i = 1; i <= refreshes; ++i)
+                QTimer::singleShot(RefreshEveryMs * i, &app, [&app] {
+                    AnswerWorker::parse(answer, &app, nullptr, [](const QJsonValue &decoded) {
+                        Locations::injectDecodedAnswerForTest(QStringLiteral("refresh"), decoded);
+                    });
+                });
+            QTimer::singleShot(RefreshEveryMs * (refreshes + (refreshes > 0)) + 1000, [] {
                 std::printf("ready\n");
                 std::fflush(stdout);
             });
@@ -200,16 +217,20 @@ QString spread(std::vector<double> v, int decimals)
 
 int main(int argc, char **argv)
 {
-    if (argc == 4 && qstrcmp(argv[1], "--screen") == 0)
-        return runScreen(argc, argv, QString::fromLatin1(argv[2]), QByteArray(argv[3]).toInt());
+    if (argc >= 4 && qstrcmp(argv[1], "--screen") == 0)
+        return runScreen(argc, argv, QString::fromLatin1(argv[2]), QByteArray(argv[3]).toInt(),
+                         argc > 4 ? QByteArray(argv[4]).toInt() : 0);
 
     QCoreApplication app(argc, argv);
     int rounds = 5;
+    int refreshes = 0;
     QList<int> sizes{10, 200, 1000};
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--rounds"))
             rounds = args[i + 1].toInt();
+        else if (args[i] == QLatin1String("--refreshes"))
+            refreshes = args[i + 1].toInt();
         else if (args[i] == QLatin1String("--locations")) {
             sizes.clear();
             for (const QString &n : args[i + 1].split(','))
@@ -231,7 +252,8 @@ int main(int argc, char **argv)
         bareFigures.anon.push_back(ref.anon / 1024);
         for (const char *family : {"SignIn", "Phone", "Tablet"}) {
             for (int n : sizes) {
-                const Rss r = measure(self, {QStringLiteral("--screen"), QLatin1String(family), QString::number(n)});
+                const Rss r = measure(self, {QStringLiteral("--screen"), QLatin1String(family), QString::number(n),
+                                             QString::number(refreshes)});
                 Figures &f = screens[QStringLiteral("%1 %2").arg(QLatin1String(family)).arg(n, 5)];
                 if (r.total <= 0)
                     continue;
@@ -242,7 +264,7 @@ int main(int argc, char **argv)
             }
         }
     }
-    std::printf("%d rounds; figures min / median / max\n", rounds);
+    std::printf("%d rounds, %d refreshes; figures min / median / max\n", rounds, refreshes);
     std::printf("%-14s  %-24s  %-24s  %-20s  %-20s\n", "program", "RSS MB", "anonymous MB", "RSS x bare",
                 "anonymous x bare");
     std::printf("%-14s  %-24s  %-24s\n", "bare", qPrintable(spread(bareFigures.rss, 1)),
