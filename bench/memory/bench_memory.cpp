@@ -14,8 +14,8 @@
 // the phone's sign-in screen), offscreen with the software renderer. The
 // locations screen is pushed over the sign-in screen, as signing in does, so
 // its own cost is its figure less SignIn's at the same size. With
-// --refreshes, each process first gets that many refresh answers, 2.5 s
-// apart, and is measured 3.5 s after the last: once it has settled.
+// --refreshes, each process first gets that many refresh answers, 1.5 s
+// apart, and is measured 2.5 s after the last: once it has settled.
 
 #include "NorletCloud.h"
 #include "controllers/Locations.h"
@@ -48,8 +48,9 @@ Q_IMPORT_QML_PLUGIN(Norlet_TabletPlugin)
 
 namespace {
 
-// Faster than the app's ten seconds, slow enough for each answer to settle.
-constexpr int RefreshEveryMs = 2500;
+// Fast enough that the app's own ten-second refresh never comes before the
+// process is measured, slow enough for each answer to settle.
+constexpr int RefreshEveryMs = 1500;
 
 QJsonObject thermostat(int l, int t)
 {
@@ -94,7 +95,9 @@ int runScreen(int argc, char **argv, const QString &family, int locations, int r
     const QString error = NorletCloud::configure(
         {QString::fromLocal8Bit(argv[0]), QStringLiteral("--device"),
          family == QLatin1String("Tablet") ? QStringLiteral("tablet") : QStringLiteral("phone"),
-         QStringLiteral("--store"), storeDir.filePath(QStringLiteral("store.json"))});
+         QStringLiteral("--store"), storeDir.filePath(QStringLiteral("store.json")),
+         // Nothing answers there: no call ever leaves the machine.
+         QStringLiteral("--mobile-host"), QStringLiteral("127.0.0.1:1")});
     if (!error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 2;
@@ -136,7 +139,7 @@ int runScreen(int argc, char **argv, const QString &family, int locations, int r
                         Locations::injectDecodedAnswerForTest(QStringLiteral("refresh"), decoded);
                     });
                 });
-            QTimer::singleShot(RefreshEveryMs * (refreshes + (refreshes > 0)) + 1000, [] {
+            QTimer::singleShot(RefreshEveryMs * refreshes + (refreshes > 0 ? 2500 : 1000), [] {
                 std::printf("ready\n");
                 std::fflush(stdout);
             });
