@@ -56,14 +56,17 @@ Item {
         width: parent.width
         height: parent.height - y
 
-        // Shown while the logic says; what it shows is made the first time.
+        // Shown while the logic says; what it shows is made the first time
+        // it shows on the screen on display. A screen made ahead, while the
+        // sign-in call is out, has no list yet and asks for the overlay it
+        // will not show once the list has come.
         Loader {
             id: offlineHUD
             objectName: "offlineHUD"
             anchors.fill: parent
             z: 10
-            readonly property bool wanted: popups.logic.overlayVisible
-            visible: wanted
+            readonly property bool wanted: popups.logic.overlayVisible && popups.logic.screenActive
+            visible: popups.logic.overlayVisible
             active: false
             onWantedChanged: if (wanted) active = true
             Component.onCompleted: if (wanted) active = true

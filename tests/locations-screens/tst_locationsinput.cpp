@@ -291,6 +291,32 @@ private slots:
         }
     }
 
+    // A screen shown before any list has come (made ahead of a sign-in that
+    // then failed, or opened with none) shows the offline overlay as soon as
+    // it is on display, and the overlay answers its buttons.
+    void overlayOnAScreenShownWithoutList_data() { families_data(); }
+    void overlayOnAScreenShownWithoutList()
+    {
+        QFETCH(QString, profile);
+        QFETCH(QString, family);
+        QFETCH(QSize, size);
+        auto s = start(profile, size);
+        QVERIFY(s);
+        QVERIFY(open(*s, family));
+        LocationsViewLogic *logic = s->logic();
+        QVERIFY(logic->overlayVisible());
+        QQuickItem *overlay = s->item(QStringLiteral("offlineHUD"));
+        QTRY_VERIFY(shown(overlay));
+        auto *retry = overlay->findChild<QQuickItem *>(QStringLiteral("btns_two_btn_two"));
+        QVERIFY(shown(retry));
+        QVERIFY(render(*s, *m_clock, family.toLower() + QStringLiteral("-no-list")));
+        s->click(retry);
+        QVERIFY(logic->loadingOpen());
+        QVERIFY(logic->refreshing());
+        QTRY_VERIFY(!logic->refreshing());
+        QVERIFY(shown(overlay));
+    }
+
     // The pager's arrows on screen are the bare arrow skins: the right one
     // 30 x 30, neither changing its look while pressed; a tap moves one
     // location.
