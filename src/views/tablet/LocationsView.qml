@@ -129,12 +129,14 @@ Item {
         height: parent.height - y
         clip: logic.clipped
 
+        // Rows are made as they scroll into view, not a screenful ahead.
         LocationsEquipmentList {
             id: equipmentList
             width: view.listWidth
             height: parent.height
             logic: logic
             tablet: true
+            cacheBuffer: 0
         }
         Rectangle {
             x: view.listWidth
