@@ -131,15 +131,21 @@ Item {
         sourceSize: Qt.size(10, 16)
     }
 
-    // the red count badge over the picture's top-left corner
-    Badge {
-        id: alertBadge
-        objectName: "alertBadge"
-        visible: root.alertCount > 0
+    // the red count badge over the picture's top-left corner, made the first
+    // time the thermostat has alerts: most rows never show one
+    Loader {
         x: root.marginLeft - 4
         y: iconDisplay.y
         z: 5
-        label: root.alertCount
+        active: false
+        readonly property bool wanted: root.alertCount > 0
+        onWantedChanged: if (wanted) active = true
+        Component.onCompleted: if (wanted) active = true
+        sourceComponent: Badge {
+            objectName: "alertBadge"
+            visible: root.alertCount > 0
+            label: root.alertCount
+        }
     }
 
     Rectangle {
