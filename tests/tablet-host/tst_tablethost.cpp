@@ -95,6 +95,40 @@ private slots:
         QCOMPARE(Locations::baseline().at(0)["equipment"][1]["cool"].toDouble(), 77.0);
     }
 
+    // A bar the thermostat's page never showed is made when the record first
+    // asks for it: Program Off on the Living Room brings the mode bar, which
+    // shows the record's mode and takes a pick as a step.
+    void barMadeWhenFirstShown()
+    {
+        auto s = start(QStringLiteral("tablet"), QSize(1024, 768));
+        QVERIFY(s);
+        QVERIFY(signIn());
+        push(*s, QStringLiteral("qrc:/Norlet/Tablet/LocationsView.qml"), QStringLiteral("LocationsView"));
+        QTRY_VERIFY(s->logicOf<ThermostatControlViewLogic>(QStringLiteral("ThermostatControlView")));
+        QTRY_VERIFY(s->logicOf<ThermostatControlViewLogic>(QStringLiteral("ThermostatControlView"))->screenActive());
+        QTRY_VERIFY(shown(s->pageItem(0, QStringLiteral("programOffBar"))));
+        QVERIFY(!s->pageItem(0, QStringLiteral("modeBar")));
+
+        click(*s, s->pageItem(0, QStringLiteral("programButton")));
+        QCOMPARE(Locations::equipmentObject().value("schedule").toInt(), 0);
+        QTRY_VERIFY(shown(s->pageItem(0, QStringLiteral("modeBar"))));
+        QQuickItem *modeBar = s->pageItem(0, QStringLiteral("modeBar"));
+        QVERIFY(!shown(s->pageItem(0, QStringLiteral("programOffBar"))));
+        QTRY_VERIFY(!s->logicOf<ThermostatControlViewLogic>(QStringLiteral("ThermostatControlView"))->loadingOpen());
+        auto *page = s->pageItem(0, QStringLiteral("ThermostatControlPage"));
+        QVERIFY(page);
+        QObject *pageLogic = page->property("logic").value<QObject *>();
+        const int heat = pageLogic->property("modeSelectedIndex").toInt();
+        QVERIFY(heat >= 0);
+        QCOMPARE(modeBar->property("selectedIndex").toInt(), heat);
+
+        QTRY_VERIFY(s->idle());
+        click(*s, Screen::findItem(modeBar, QStringLiteral("mode2")));
+        QCOMPARE(Locations::equipmentObject().value("mode").toInt(), 2);
+        QCOMPARE(modeBar->property("selectedIndex").toInt(), pageLogic->property("modeSelectedIndex").toInt());
+        QVERIFY(modeBar->property("selectedIndex").toInt() != heat);
+    }
+
     // The action bar of every landed screen family at each profile: 20 more
     // at the top on the iOS 7 profiles.
     void actionBars_data()

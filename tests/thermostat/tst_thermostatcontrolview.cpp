@@ -10,6 +10,8 @@
 #include "views/logic/ThermostatControlViewLogic.h"
 #include "views/logic/ThermostatPagesModel.h"
 
+#include <QColor>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -522,6 +524,32 @@ private slots:
         view->setScreenActive(false);
         QCOMPARE(hostEvents.last(), QString("equipment_change_stop"));
         QCOMPARE(heat(), 68.0);
+    }
+
+    // The tablet's tiled ground: a tile of `step` units with its first row
+    // and column in the line's colour and the rest clear, so tiles laid side
+    // by side draw one line every `step`.
+    void gridTile_data()
+    {
+        QTest::addColumn<QColor>("line");
+        QTest::addColumn<int>("step");
+        QTest::newRow("divider, 4") << QColor(0xE1, 0xE5, 0xEB) << 4;
+        QTest::newRow("translucent, 7") << QColor(10, 20, 30, 128) << 7;
+        QTest::newRow("every unit") << QColor(Qt::black) << 1;
+    }
+    void gridTile()
+    {
+        QFETCH(QColor, line);
+        QFETCH(int, step);
+        const QString url = ThermostatControlViewLogic::gridTile(line, step);
+        const QString prefix = QStringLiteral("data:image/png;base64,");
+        QVERIFY(url.startsWith(prefix));
+        QImage tile;
+        QVERIFY(tile.loadFromData(QByteArray::fromBase64(url.mid(prefix.size()).toLatin1()), "PNG"));
+        QCOMPARE(tile.size(), QSize(step, step));
+        for (int y = 0; y < step; ++y)
+            for (int x = 0; x < step; ++x)
+                QCOMPARE(tile.pixelColor(x, y), x == 0 || y == 0 ? line : QColor(Qt::transparent));
     }
 
     void tabletCompactState()
