@@ -24,13 +24,14 @@ StackView {
         const key = url.toString()
         if (_ahead[key])
             return
-        const entry = { component: Qt.createComponent(url, Component.Asynchronous), incubator: null }
+        const entry = { component: Qt.createComponent(url, Component.Asynchronous), incubator: null, start: null }
         _ahead[key] = entry
         ++_aheadCount
         const start = function () {
             if (entry.component.status === Component.Loading || entry.incubator)
                 return
             entry.component.statusChanged.disconnect(start)
+            entry.start = null
             if (_ahead[key] !== entry || entry.component.status !== Component.Ready)
                 return
             entry.incubator = entry.component.incubateObject(null, {}, Qt.Asynchronous)
@@ -47,8 +48,23 @@ StackView {
             item.width = Qt.binding(function () { return navigator.width })
             item.height = Qt.binding(function () { return navigator.height })
         }
+        entry.start = start
         entry.component.statusChanged.connect(start)
         start()
+    }
+
+    // A component still loading when its entry goes would call back into a
+    // navigator that may be gone by then (the engine finishes its loads as
+    // it shuts down).
+    function _forget(entry) {
+        if (entry.start) {
+            entry.component.statusChanged.disconnect(entry.start)
+            entry.start = null
+        }
+    }
+    Component.onDestruction: {
+        for (const key in _ahead)
+            _forget(_ahead[key])
     }
 
     // True once a screen made ahead for `url` is complete.
@@ -64,6 +80,7 @@ StackView {
             return null
         delete _ahead[key]
         --_aheadCount
+        _forget(entry)
         if (!entry.incubator)
             return null
         if (entry.incubator.status === Component.Loading)
