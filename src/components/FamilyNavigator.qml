@@ -61,6 +61,8 @@ StackView {
             entry.component.statusChanged.disconnect(entry.start)
             entry.start = null
         }
+        if (entry.incubator)
+            entry.incubator.onStatusChanged = null
     }
     Component.onDestruction: {
         for (const key in _ahead)
