@@ -1,6 +1,8 @@
 // Resident memory of the locations screens, each beside the bare reference
-// program (bench_memory_bare: one Window with one Text), started alternately
-// in one run; every process is measured a second after its screen is up.
+// program (bench_memory_bare: one Window with one Text, 320 x 480 beside the
+// phone and sign-in figures, 1024 x 768 beside the tablet's), started
+// alternately in one run; every process is measured a second after its
+// screen is up.
 //
 //   bench_memory [--rounds N] [--locations 10,200,1000] [--refreshes N]
 //
@@ -243,17 +245,22 @@ int main(int argc, char **argv)
     const QString self = QCoreApplication::applicationFilePath();
     const QString bare = QStringLiteral(NORLET_BARE_PROGRAM);
 
-    Figures bareFigures;
+    // Each family beside a bare window of its own window's size.
+    Figures bareFigures, bareTabletFigures;
     std::map<QString, Figures> screens;
     for (int round = 0; round < rounds; ++round) {
-        const Rss ref = measure(bare, {});
-        if (ref.total <= 0) {
+        const Rss phoneRef = measure(bare, {});
+        const Rss tabletRef = measure(bare, {QStringLiteral("1024"), QStringLiteral("768")});
+        if (phoneRef.total <= 0 || tabletRef.total <= 0) {
             std::fprintf(stderr, "the bare program did not get ready\n");
             return 1;
         }
-        bareFigures.rss.push_back(ref.total / 1024);
-        bareFigures.anon.push_back(ref.anon / 1024);
+        bareFigures.rss.push_back(phoneRef.total / 1024);
+        bareFigures.anon.push_back(phoneRef.anon / 1024);
+        bareTabletFigures.rss.push_back(tabletRef.total / 1024);
+        bareTabletFigures.anon.push_back(tabletRef.anon / 1024);
         for (const char *family : {"SignIn", "Phone", "Tablet"}) {
+            const Rss &ref = qstrcmp(family, "Tablet") == 0 ? tabletRef : phoneRef;
             for (int n : sizes) {
                 const Rss r = measure(self, {QStringLiteral("--screen"), QLatin1String(family), QString::number(n),
                                              QString::number(refreshes)});
@@ -272,6 +279,8 @@ int main(int argc, char **argv)
                 "anonymous x bare");
     std::printf("%-14s  %-24s  %-24s\n", "bare", qPrintable(spread(bareFigures.rss, 1)),
                 qPrintable(spread(bareFigures.anon, 1)));
+    std::printf("%-14s  %-24s  %-24s\n", "bare 1024x768", qPrintable(spread(bareTabletFigures.rss, 1)),
+                qPrintable(spread(bareTabletFigures.anon, 1)));
     for (const auto &[name, f] : screens)
         std::printf("%-14s  %-24s  %-24s  %-20s  %-20s\n", qPrintable(name), qPrintable(spread(f.rss, 1)),
                     qPrintable(spread(f.anon, 1)), qPrintable(spread(f.ratio, 2)),

@@ -1,4 +1,5 @@
-// The reference: a bare Qt Quick program showing one Window with one Text.
+// The reference: a bare Qt Quick program showing one Window with one Text,
+// 320 x 480 unless given another size.
 // Prints "ready" once its first frame is drawn and a second has passed, then
 // waits to be ended.
 
@@ -14,11 +15,17 @@
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
+    // `bench_memory_bare [width height]`: the window of the screens it stands
+    // beside (a window's backing store grows with its size).
+    const QStringList args = app.arguments();
+    const int width = args.size() > 2 ? args[1].toInt() : 320;
+    const int height = args.size() > 2 ? args[2].toInt() : 480;
     QQmlApplicationEngine engine;
+    engine.setInitialProperties({{"width", width}, {"height", height}});
     engine.loadData(R"(
 import QtQuick
 import QtQuick.Window
-Window { width: 320; height: 480; visible: true; Text { anchors.centerIn: parent; text: "Hello" } })");
+Window { visible: true; Text { anchors.centerIn: parent; text: "Hello" } })");
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (!window)
         return 1;
