@@ -168,6 +168,136 @@ private slots:
         QCOMPARE(page.outText(), QString("25°"));
         QCOMPARE(pages.pagesBuilt(), 2);
     }
+
+    // Each value a page shows, changed in the middle location only, updates
+    // that page alone and redraws it; a value no page shows updates none, and
+    // a page made from the changed location shows exactly what it showed.
+    void pagesFollowWhatTheyShow_data()
+    {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<bool>("shown");
+
+        QTest::newRow("name") << QStringList{"name"} << QJsonValue("Lake Cabin") << true;
+        QTest::newRow("owner of a shared location") << QStringList{"owner"} << QJsonValue("b@example") << true;
+        QTest::newRow("local flag") << QStringList{"local"} << QJsonValue(true) << true;
+        QTest::newRow("outdoor") << QStringList{"weather", "out"} << QJsonValue(29) << true;
+        QTest::newRow("icon") << QStringList{"weather", "icon"} << QJsonValue("snow") << true;
+        QTest::newRow("conditions") << QStringList{"weather", "now"} << QJsonValue("Snow") << true;
+        QTest::newRow("high") << QStringList{"weather", "hi"} << QJsonValue(40) << true;
+        QTest::newRow("low") << QStringList{"weather", "lo"} << QJsonValue(10) << true;
+        QTest::newRow("humidity") << QStringList{"weather", "hum"} << QJsonValue("70%") << true;
+        QTest::newRow("first forecast day's icon")
+            << QStringList{"weather", "cast", "1", "icon"} << QJsonValue("rain") << true;
+        QTest::newRow("second forecast day's name")
+            << QStringList{"weather", "cast", "2", "name"} << QJsonValue("Fri") << true;
+        QTest::newRow("third forecast day's high")
+            << QStringList{"weather", "cast", "3", "hi"} << QJsonValue(60) << true;
+        QTest::newRow("third forecast day's low")
+            << QStringList{"weather", "cast", "3", "lo"} << QJsonValue(20) << true;
+        QTest::newRow("forecast shortened") << QStringList{"weather", "cast"} << QJsonValue(QJsonArray{}) << true;
+        QTest::newRow("forecast gone") << QStringList{"weather", "cast"} << QJsonValue(QJsonValue::Null) << true;
+        QTest::newRow("weather gone") << QStringList{"weather"} << QJsonValue(QJsonValue::Null) << true;
+
+        QTest::newRow("thermostat's set point")
+            << QStringList{"equipment", "0", "heat"} << QJsonValue(72) << false;
+        QTest::newRow("thermostat's reading") << QStringList{"equipment", "0", "temp"} << QJsonValue(71) << false;
+        QTest::newRow("thermostat's alerts")
+            << QStringList{"equipment", "0", "alerts"} << QJsonValue(QJsonArray{QJsonObject{{"text", "Filter"}}})
+            << false;
+        QTest::newRow("thermostat added")
+            << QStringList{"equipment", "1"} << QJsonValue(QJsonObject{{"id", 2}}) << false;
+        QTest::newRow("today in the forecast list")
+            << QStringList{"weather", "cast", "0", "hi"} << QJsonValue(99) << false;
+        QTest::newRow("a fifth forecast day")
+            << QStringList{"weather", "cast", "4"} << QJsonValue(QJsonObject{{"icon", "rain"}}) << false;
+    }
+
+    void pagesFollowWhatTheyShow()
+    {
+        QFETCH(QStringList, path);
+        QFETCH(QJsonValue, value);
+        QFETCH(bool, shown);
+
+        const QJsonObject cabin = parse(R"({"name":"Cabin","owner":"a@example","local":false,
+            "weather":{"icon":"fog","now":"Fog","out":28,"hi":35,"lo":19,"hum":"62%","cast":[
+                {"icon":"fog","name":"Mon","hi":35,"lo":19},{"icon":"sunny","name":"Tue","hi":38,"lo":21},
+                {"icon":"cloudy","name":"Wed","hi":33,"lo":18},{"icon":"snow","name":"Thu","hi":30,"lo":15}]},
+            "equipment":[{"id":1,"temp":70,"heat":68,"alerts":[]}]})");
+        const QJsonObject home = parse(R"({"name":"Home","weather":{"out":41,"cast":[]}})");
+        const QJsonObject changed = withValue(cabin, path, value).toObject();
+        QVERIFY(changed != cabin);
+
+        LocationPagesModel pages;
+        pages.setLocations({home, cabin, home});
+        LocationPageLogic phone;
+        phone.setPages(&pages);
+        phone.setIndex(1);
+        LocationPageLogic tablet;
+        tablet.setTablet(true);
+        tablet.setPages(&pages);
+        tablet.setIndex(1);
+        QSignalSpy told(&pages, &QAbstractItemModel::dataChanged);
+        QSignalSpy phoneRedrawn(&phone, &LocationPageLogic::changed);
+        QSignalSpy tabletRedrawn(&tablet, &LocationPageLogic::changed);
+
+        pages.setLocations({home, changed, home});
+        QCOMPARE(pages.pagesBuilt(), 3);
+        QCOMPARE(pages.pagesUpdated(), shown ? 1 : 0);
+        QCOMPARE(told.count(), shown ? 1 : 0);
+        if (shown) {
+            QCOMPARE(told.at(0).at(0).value<QModelIndex>().row(), 1);
+            QCOMPARE(told.at(0).at(1).value<QModelIndex>().row(), 1);
+            QVERIFY(phoneRedrawn.count() + tabletRedrawn.count() > 0);
+        } else {
+            QCOMPARE(phoneRedrawn.count() + tabletRedrawn.count(), 0);
+            // Not told is right only if a page made now shows the same.
+            for (const bool onTablet : {false, true}) {
+                LocationPageLogic before, after;
+                before.setTablet(onTablet);
+                after.setTablet(onTablet);
+                before.setRecord(cabin);
+                after.setRecord(changed);
+                QCOMPARE(shownValues(after), shownValues(before));
+            }
+        }
+    }
+
+private:
+    // `o` with the value at `path` (keys and list positions) set; a position
+    // one past the end appends.
+    static QJsonValue withValue(const QJsonValue &o, QStringList path, const QJsonValue &value)
+    {
+        if (path.isEmpty())
+            return value;
+        const QString step = path.takeFirst();
+        if (o.isArray()) {
+            QJsonArray a = o.toArray();
+            const int i = step.toInt();
+            if (i == a.size())
+                a.append(withValue(QJsonValue(), path, value));
+            else
+                a[i] = withValue(a.at(i), path, value);
+            return a;
+        }
+        QJsonObject obj = o.toObject();
+        obj.insert(step, withValue(obj.value(step), path, value));
+        return obj;
+    }
+
+    // Every value the page offers its view.
+    static QVariantMap shownValues(const LocationPageLogic &page)
+    {
+        QVariantMap values;
+        const QMetaObject *meta = page.metaObject();
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty p = meta->property(i);
+            const QByteArray name = p.name();
+            if (name != "record" && name != "tablet" && name != "pages" && name != "index")
+                values.insert(QString::fromLatin1(name), p.read(&page));
+        }
+        return values;
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLocationPage)

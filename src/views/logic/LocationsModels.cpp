@@ -58,12 +58,56 @@ QJsonObject pageRecord(const QJsonObject &location)
     return page;
 }
 
-bool samePage(const QJsonObject &a, const QJsonObject &b)
+// What a page shows of the weather, the outdoor reading (the one a refresh
+// most often moves) first. Of the forecast a page shows days 1 to 3; today's
+// high and low come from the weather itself, so the list's first day is
+// never compared.
+constexpr QLatin1String WeatherKeys[] = {QLatin1String("out"), QLatin1String("icon"), QLatin1String("now"),
+                                         QLatin1String("hi"),  QLatin1String("lo"),   QLatin1String("hum")};
+constexpr QLatin1String DayKeys[] = {QLatin1String("icon"), QLatin1String("name"), QLatin1String("hi"),
+                                     QLatin1String("lo")};
+constexpr QLatin1String LocationKeys[] = {QLatin1String("name"), QLatin1String("local"), QLatin1String("owner")};
+
+template <typename Keys>
+bool sameKeys(const QJsonObject &a, const QJsonObject &b, const Keys &keys)
 {
-    for (const QLatin1String key : PageKeys)
+    for (const QLatin1String key : keys)
         if (a.value(key) != b.value(key))
             return false;
     return true;
+}
+
+QJsonObject forecastDay(const QJsonArray &cast, int day)
+{
+    return day < cast.size() ? cast.at(day).toObject() : QJsonObject{};
+}
+
+// Compares only what the page reads, field by field: a whole-object compare
+// walks every forecast day of every location at each refresh.
+bool sameWeather(const QJsonValue &a, const QJsonValue &b)
+{
+    if (!a.isObject() || !b.isObject())
+        return a == b;
+    const QJsonObject wa = a.toObject();
+    const QJsonObject wb = b.toObject();
+    if (!sameKeys(wa, wb, WeatherKeys))
+        return false;
+    const QJsonValue castA = wa.value(QLatin1String("cast"));
+    const QJsonValue castB = wb.value(QLatin1String("cast"));
+    if (!castA.isArray() || !castB.isArray())
+        return castA == castB;
+    const QJsonArray daysA = castA.toArray();
+    const QJsonArray daysB = castB.toArray();
+    for (int day = 1; day <= 3; ++day)
+        if (!sameKeys(forecastDay(daysA, day), forecastDay(daysB, day), DayKeys))
+            return false;
+    return true;
+}
+
+bool samePage(const QJsonObject &a, const QJsonObject &b)
+{
+    return sameWeather(a.value(QLatin1String("weather")), b.value(QLatin1String("weather")))
+        && sameKeys(a, b, LocationKeys);
 }
 } // namespace
 

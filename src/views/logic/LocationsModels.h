@@ -11,7 +11,7 @@
 // The pager's pages, one per location (role "record": the location's name,
 // owner, local flag and weather). A new list updates the
 // pages in place: a page is made only for a location that had none, and only
-// pages whose record changed are told, so a refresh of the same account
+// pages whose shown values changed are told, so a refresh of the same account
 // rebuilds nothing.
 class LocationPagesModel : public QAbstractListModel
 {
