@@ -60,16 +60,13 @@ Item {
         // it shows on the screen on display. A screen made ahead, while the
         // sign-in call is out, has no list yet and asks for the overlay it
         // will not show once the list has come.
-        Loader {
+        LazyPart {
             id: offlineHUD
             objectName: "offlineHUD"
             anchors.fill: parent
             z: 10
-            readonly property bool wanted: popups.logic.overlayVisible && popups.logic.screenActive
+            wanted: popups.logic.overlayVisible && popups.logic.screenActive
             visible: popups.logic.overlayVisible
-            active: false
-            onWantedChanged: if (wanted) active = true
-            Component.onCompleted: if (wanted) active = true
             sourceComponent: AlertOffline {
                 onOfflineRetry: popups.logic.offlineRetry()
                 onOfflineSignout: popups.logic.signOut()

@@ -28,14 +28,11 @@ Item {
             sourceSize: Qt.size(16, 16)
         }
         // Made the first time a refresh is out, then kept.
-        Loader {
+        LazyPart {
             id: spinner
             anchors.centerIn: parent
-            readonly property bool wanted: root.refreshing
+            wanted: root.refreshing
             visible: wanted
-            active: false
-            onWantedChanged: if (wanted) active = true
-            Component.onCompleted: if (wanted) active = true
             sourceComponent: Spinner {
                 objectName: "refreshSpinner"
                 running: spinner.visible

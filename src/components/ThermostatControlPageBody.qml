@@ -350,15 +350,6 @@ Item {
 
     // ---- parts
 
-    // Made the first time `wanted` turns true and kept from then on; what it
-    // makes fills it, so a part placed in its parent's room stays put.
-    component LazyPart: Loader {
-        property bool wanted: false
-        active: false
-        onWantedChanged: if (wanted) active = true
-        Component.onCompleted: if (wanted) active = true
-    }
-
     component SetPoint: Column {
         property alias text: valueLabel.text
         property int fontSize: 24

@@ -57,14 +57,11 @@ Item {
             model: [body.controlTab, body.infoTab, body.configureTab]
             // A tab is made when first shown and kept from then on, so a
             // sign-in pays for the control tab alone.
-            Loader {
+            LazyPart {
                 required property var modelData
                 required property int index
-                readonly property bool shown: body.logic.currentTab === index
-                active: false
+                wanted: body.logic.currentTab === index
                 sourceComponent: modelData
-                onShownChanged: if (shown) active = true
-                Component.onCompleted: if (shown) active = true
                 onLoaded: item.tabActive = Qt.binding(() => body.frameActive && body.logic.currentTab === index)
             }
         }

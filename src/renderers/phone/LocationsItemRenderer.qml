@@ -133,14 +133,11 @@ Item {
 
     // the red count badge over the picture's top-left corner, made the first
     // time the thermostat has alerts: most rows never show one
-    Loader {
+    LazyPart {
         x: root.marginLeft - 4
         y: iconDisplay.y
         z: 5
-        active: false
-        readonly property bool wanted: root.alertCount > 0
-        onWantedChanged: if (wanted) active = true
-        Component.onCompleted: if (wanted) active = true
+        wanted: root.alertCount > 0
         sourceComponent: Badge {
             objectName: "alertBadge"
             visible: root.alertCount > 0

@@ -44,8 +44,9 @@ namespace {
 // What a page reads of its location. The thermostats stay out, so a refresh
 // that only moves their readings leaves the pages alone, and a page is not
 // handed a copy of every thermostat it never shows.
-constexpr QLatin1String PageKeys[] = {QLatin1String("name"), QLatin1String("owner"), QLatin1String("local"),
-                                      QLatin1String("weather")};
+constexpr QLatin1String LocationKeys[] = {QLatin1String("name"), QLatin1String("local"), QLatin1String("owner")};
+constexpr QLatin1String WeatherKey("weather");
+constexpr QLatin1String PageKeys[] = {LocationKeys[0], LocationKeys[1], LocationKeys[2], WeatherKey};
 
 QJsonObject pageRecord(const QJsonObject &location)
 {
@@ -66,8 +67,6 @@ constexpr QLatin1String WeatherKeys[] = {QLatin1String("out"), QLatin1String("ic
                                          QLatin1String("hi"),  QLatin1String("lo"),   QLatin1String("hum")};
 constexpr QLatin1String DayKeys[] = {QLatin1String("icon"), QLatin1String("name"), QLatin1String("hi"),
                                      QLatin1String("lo")};
-constexpr QLatin1String LocationKeys[] = {QLatin1String("name"), QLatin1String("local"), QLatin1String("owner")};
-
 template <typename Keys>
 bool sameKeys(const QJsonObject &a, const QJsonObject &b, const Keys &keys)
 {
@@ -106,7 +105,7 @@ bool sameWeather(const QJsonValue &a, const QJsonValue &b)
 
 bool samePage(const QJsonObject &a, const QJsonObject &b)
 {
-    return sameWeather(a.value(QLatin1String("weather")), b.value(QLatin1String("weather")))
+    return sameWeather(a.value(WeatherKey), b.value(WeatherKey))
         && sameKeys(a, b, LocationKeys);
 }
 } // namespace

@@ -117,16 +117,14 @@ Item {
 
     // ---- search panel, above the soft keyboard
     // Made when search first opens: most visits never search.
-    Loader {
+    LazyPart {
         id: searchGroup
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.bottomMargin: logic.searchBottom
         anchors.top: actionBar.bottom
-        active: false
-        readonly property bool wanted: logic.searchOpen
-        onWantedChanged: if (wanted) active = true
+        wanted: logic.searchOpen
         function focusInput() {
             active = true
             item.focusInput()

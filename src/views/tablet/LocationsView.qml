@@ -188,11 +188,9 @@ Item {
 
                 // Made the first time a change asks for confirmation: most
                 // visits never edit.
-                Loader {
+                LazyPart {
                     anchors.fill: parent
-                    active: false
-                    readonly property bool wanted: logic.viewState === "edit"
-                    onWantedChanged: if (wanted) active = true
+                    wanted: logic.viewState === "edit"
                     sourceComponent: Item {
                         SoftShadow {
                             anchors.fill: panelBox
@@ -238,7 +236,7 @@ Item {
 
     // ---- search panel, above the soft keyboard
     // Made when search first opens: most visits never search.
-    Loader {
+    LazyPart {
         id: searchGroup
         // over the thermostat list, under the pager and the band
         anchors.left: parent.left
@@ -246,9 +244,7 @@ Item {
         anchors.bottomMargin: logic.searchBottom
         anchors.top: clipGroup.top
         width: view.listWidth
-        active: false
-        readonly property bool wanted: logic.searchOpen
-        onWantedChanged: if (wanted) active = true
+        wanted: logic.searchOpen
         function focusInput() {
             active = true
             item.focusInput()
