@@ -8,7 +8,9 @@
 //
 // Prints, per screen and account size, the resident set (RSS) and its
 // anonymous part (heap and other non-file memory) as ratios to the bare
-// program's of the same round: min / median / max over the rounds.
+// program's of the same round, and the RSS beside the Qt Quick Controls
+// reference (startup_bare_form: a bare sign-in form, same sizes): min /
+// median / max over the rounds.
 //
 // `bench_memory --screen Phone|Tablet|SignIn N` is one measured process: the
 // app's own start-up, signed in to an account of N locations with 50
@@ -203,7 +205,7 @@ Rss measure(const QString &program, const QStringList &args)
 
 struct Figures
 {
-    std::vector<double> rss, anon, ratio, anonRatio;
+    std::vector<double> rss, anon, ratio, anonRatio, formRatio;
 };
 
 QString spread(std::vector<double> v, int decimals)
@@ -244,14 +246,17 @@ int main(int argc, char **argv)
     }
     const QString self = QCoreApplication::applicationFilePath();
     const QString bare = QStringLiteral(NORLET_BARE_PROGRAM);
+    const QString form = QStringLiteral(NORLET_BARE_FORM_PROGRAM);
 
     // Each family beside a bare window of its own window's size.
-    Figures bareFigures, bareTabletFigures;
+    Figures bareFigures, bareTabletFigures, formFigures, formTabletFigures;
     std::map<QString, Figures> screens;
     for (int round = 0; round < rounds; ++round) {
         const Rss phoneRef = measure(bare, {});
         const Rss tabletRef = measure(bare, {QStringLiteral("1024"), QStringLiteral("768")});
-        if (phoneRef.total <= 0 || tabletRef.total <= 0) {
+        const Rss phoneForm = measure(form, {});
+        const Rss tabletForm = measure(form, {QStringLiteral("1024"), QStringLiteral("768")});
+        if (phoneRef.total <= 0 || tabletRef.total <= 0 || phoneForm.total <= 0 || tabletForm.total <= 0) {
             std::fprintf(stderr, "the bare program did not get ready\n");
             return 1;
         }
@@ -259,8 +264,14 @@ int main(int argc, char **argv)
         bareFigures.anon.push_back(phoneRef.anon / 1024);
         bareTabletFigures.rss.push_back(tabletRef.total / 1024);
         bareTabletFigures.anon.push_back(tabletRef.anon / 1024);
+        formFigures.rss.push_back(phoneForm.total / 1024);
+        formFigures.anon.push_back(phoneForm.anon / 1024);
+        formTabletFigures.rss.push_back(tabletForm.total / 1024);
+        formTabletFigures.anon.push_back(tabletForm.anon / 1024);
         for (const char *family : {"SignIn", "Phone", "Tablet"}) {
-            const Rss &ref = qstrcmp(family, "Tablet") == 0 ? tabletRef : phoneRef;
+            const bool tablet = qstrcmp(family, "Tablet") == 0;
+            const Rss &ref = tablet ? tabletRef : phoneRef;
+            const Rss &formRef = tablet ? tabletForm : phoneForm;
             for (int n : sizes) {
                 const Rss r = measure(self, {QStringLiteral("--screen"), QLatin1String(family), QString::number(n),
                                              QString::number(refreshes)});
@@ -271,19 +282,24 @@ int main(int argc, char **argv)
                 f.anon.push_back(r.anon / 1024);
                 f.ratio.push_back(r.total / ref.total);
                 f.anonRatio.push_back(r.anon / std::max(1.0, ref.anon));
+                f.formRatio.push_back(r.total / formRef.total);
             }
         }
     }
     std::printf("%d rounds, %d refreshes; figures min / median / max\n", rounds, refreshes);
-    std::printf("%-14s  %-24s  %-24s  %-20s  %-20s\n", "program", "RSS MB", "anonymous MB", "RSS x bare",
-                "anonymous x bare");
+    std::printf("%-14s  %-24s  %-24s  %-20s  %-20s  %-20s\n", "program", "RSS MB", "anonymous MB", "RSS x bare",
+                "anonymous x bare", "RSS x bare form");
     std::printf("%-14s  %-24s  %-24s\n", "bare", qPrintable(spread(bareFigures.rss, 1)),
                 qPrintable(spread(bareFigures.anon, 1)));
     std::printf("%-14s  %-24s  %-24s\n", "bare 1024x768", qPrintable(spread(bareTabletFigures.rss, 1)),
                 qPrintable(spread(bareTabletFigures.anon, 1)));
+    std::printf("%-14s  %-24s  %-24s\n", "bare form", qPrintable(spread(formFigures.rss, 1)),
+                qPrintable(spread(formFigures.anon, 1)));
+    std::printf("%-14s  %-24s  %-24s\n", "form 1024x768", qPrintable(spread(formTabletFigures.rss, 1)),
+                qPrintable(spread(formTabletFigures.anon, 1)));
     for (const auto &[name, f] : screens)
-        std::printf("%-14s  %-24s  %-24s  %-20s  %-20s\n", qPrintable(name), qPrintable(spread(f.rss, 1)),
+        std::printf("%-14s  %-24s  %-24s  %-20s  %-20s  %-20s\n", qPrintable(name), qPrintable(spread(f.rss, 1)),
                     qPrintable(spread(f.anon, 1)), qPrintable(spread(f.ratio, 2)),
-                    qPrintable(spread(f.anonRatio, 2)));
+                    qPrintable(spread(f.anonRatio, 2)), qPrintable(spread(f.formRatio, 2)));
     return 0;
 }

@@ -1,6 +1,7 @@
-// Start-up of the app beside a bare Qt Quick window (startup_bare), both built
-// in this tree and started alternately, each stopped once it has shown what
-// the benchmark waits for:
+// Start-up of the app beside two references built in this tree: a bare Qt
+// Quick window (startup_bare) and a bare Qt Quick Controls sign-in form
+// (startup_bare_form). The three are started in turn, each stopped once it has
+// shown what the benchmark waits for:
 //   first frame: the first frame rendered (the app's splash);
 //   ready frame: the first frame with the sign-in screen in place.
 // Both programs print "first-frame" and "ready-frame" as they reach them (the
@@ -111,31 +112,42 @@ int main(int argc, char *argv[])
     const QString appPath = QStringLiteral(NORLET_APP_PATH);
     const QStringList appArgs{QStringLiteral("--first-frame-exit"), QStringLiteral("--device"), parser.value(device)};
     const QString barePath = QStringLiteral(NORLET_BARE_PATH);
+    const QString formPath = QStringLiteral(NORLET_BARE_FORM_PATH);
+    // The form at the app's window size, so both draw the same area.
+    const QString profile = parser.value(device);
+    const bool large = profile == QLatin1String("tablet") || profile == QLatin1String("ipad");
+    const QStringList formArgs{QStringLiteral("--first-frame-exit"), QStringLiteral("--size"),
+                               large ? QStringLiteral("1024x768") : QStringLiteral("320x480")};
 
     // One start of each first, not counted: the files are in the page cache
     // for every counted start alike.
     runOnce(appPath, appArgs, env);
     runOnce(barePath, {}, env);
+    runOnce(formPath, formArgs, env);
 
-    std::vector<double> appFirst, appReady, bareFirst, firstRatio, readyRatio;
+    std::vector<double> appFirst, appReady, bareFirst, formFirst, firstRatio, readyRatio, formRatio;
     const int n = std::max(1, parser.value(rounds).toInt());
     for (int i = 0; i < n; ++i) {
         // Alternating which goes first evens out any drift of the machine.
-        Marks a, b;
+        Marks a, b, f;
         if (i % 2 == 0) {
             a = runOnce(appPath, appArgs, env);
             b = runOnce(barePath, {}, env);
+            f = runOnce(formPath, formArgs, env);
         } else {
+            f = runOnce(formPath, formArgs, env);
             b = runOnce(barePath, {}, env);
             a = runOnce(appPath, appArgs, env);
         }
-        if (a.firstMs < 0 || a.readyMs < 0 || b.firstMs < 0) {
+        if (a.firstMs < 0 || a.readyMs < 0 || b.firstMs < 0 || f.firstMs < 0) {
             std::fprintf(stderr, "round %d: a program did not report its frames\n", i + 1);
             return 1;
         }
         appFirst.push_back(a.firstMs);
         appReady.push_back(a.readyMs);
         bareFirst.push_back(b.firstMs);
+        formFirst.push_back(f.firstMs);
+        formRatio.push_back(a.readyMs / f.firstMs);
         firstRatio.push_back(a.firstMs / b.firstMs);
         readyRatio.push_back(a.readyMs / b.firstMs);
     }
@@ -143,9 +155,11 @@ int main(int argc, char *argv[])
     std::printf("start-up, %d pairs (%s)                 min   median      max\n", n,
                 parser.isSet(native) ? "native platform" : "offscreen, software");
     print("bare window, first frame", spread(bareFirst), "ms");
+    print("bare Controls form, first frame", spread(formFirst), "ms");
     print("app, first frame (splash)", spread(appFirst), "ms");
     print("app, sign-in screen shown", spread(appReady), "ms");
     print("app first frame / bare first frame", spread(firstRatio), "x");
     print("app sign-in shown / bare first frame", spread(readyRatio), "x");
+    print("app sign-in shown / bare form", spread(formRatio), "x");
     return 0;
 }
