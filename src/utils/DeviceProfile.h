@@ -20,8 +20,9 @@ class DeviceProfile
 public:
     // What a phone or a tablet can be. Past these the window alone would be
     // gigabytes (4000x4000 at 10 dpi is 64000 units a side) and the renderer
-    // falls over; within them lie every phone and tablet made, from 240 x 320
-    // at 120 dpi to 4K phones at 800 dpi and 18-inch tablets.
+    // falls over; within them lie the phones and tablets made, from 240 x 320
+    // phones to 4K phones at 800 dpi and 18-inch tablets at 120 dpi (2560
+    // units across).
     static constexpr int MinPixels = 240;
     static constexpr int MaxPixels = 4096;
     static constexpr double MinDpi = 100;
