@@ -92,8 +92,8 @@ QString NorletCloud::configure(const QStringList &arguments)
         profile = qEnvironmentVariable("NORLET_DEVICE");
     if (!profile.isEmpty()) {
         DeviceFacts facts;
-        if (!DeviceProfile::parse(profile, &facts))
-            return QStringLiteral("Unknown device profile \"%1\".").arg(profile);
+        if (!DeviceProfile::parse(profile, &facts, &err))
+            return err;
         DeviceProfile::setCurrent(facts);
     }
     QString storeFile = p.value(store);

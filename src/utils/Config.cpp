@@ -130,9 +130,15 @@ QString Config::loadFromEnvironment()
             return err;
     }
     bool ok = false;
-    const int t = qEnvironmentVariableIntValue("NORLET_REQUEST_TIMEOUT_MS", &ok);
-    if (ok)
-        setRequestTimeoutMs(t);
+    const QByteArray limit = qgetenv("NORLET_REQUEST_TIMEOUT_MS");
+    if (!limit.isEmpty()) {
+        const qint64 ms = limit.trimmed().toLongLong(&ok);
+        if (!ok || ms <= 0 || ms > MaxRequestTimeoutMs)
+            return QStringLiteral("NORLET_REQUEST_TIMEOUT_MS must be a positive number of milliseconds, "
+                                  "at most %1 (ten minutes).")
+                .arg(MaxRequestTimeoutMs);
+        setRequestTimeoutMs(int(ms));
+    }
     const QByteArray bound = qgetenv("NORLET_MAX_ANSWER_BYTES");
     if (!bound.isEmpty()) {
         const qint64 bytes = bound.trimmed().toLongLong(&ok);

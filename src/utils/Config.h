@@ -13,6 +13,9 @@ public:
     static constexpr int MobilePort = 9090;
     static constexpr const char *DefaultWebHost = "www.tessaly-cloud.com";
     static constexpr int DefaultRequestTimeoutMs = 30000;
+    // Ten minutes: longer than any answer is worth waiting for; a larger
+    // setting would leave a stalled request up for days.
+    static constexpr int MaxRequestTimeoutMs = 600000;
     // Far above the largest real account (200 locations of 50 thermostats
     // answer in under 5 MB); a larger answer is a fault, not a list.
     static constexpr qint64 DefaultMaxAnswerBytes = 64LL * 1024 * 1024;

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -38,7 +39,33 @@ QStringList DeviceProfile::presetNames()
     return names;
 }
 
-bool DeviceProfile::parse(const QString &text, DeviceFacts *out)
+QString DeviceProfile::check(const DeviceFacts &f)
+{
+    const int w = f.resolution.width();
+    const int h = f.resolution.height();
+    if (w < MinPixels || h < MinPixels || w > MaxPixels || h > MaxPixels)
+        return QStringLiteral("each side must be %1 to %2 pixels").arg(MinPixels).arg(MaxPixels);
+    // Written so that NaN fails too.
+    if (!(f.dpi >= MinDpi && f.dpi <= MaxDpi))
+        return QStringLiteral("the density must be %1 to %2 dpi").arg(MinDpi).arg(MaxDpi);
+    const double unitsW = w * 160.0 / f.dpi;
+    const double unitsH = h * 160.0 / f.dpi;
+    if (unitsW < MinWindowUnits || unitsH < MinWindowUnits || unitsW > MaxWindowUnits || unitsH > MaxWindowUnits)
+        return QStringLiteral("its window, %1 x %2 units, must be %3 to %4 units a side")
+            .arg(std::lround(unitsW))
+            .arg(std::lround(unitsH))
+            .arg(MinWindowUnits)
+            .arg(MaxWindowUnits);
+    const double diagonal = std::hypot(w / f.dpi, h / f.dpi);
+    if (diagonal < MinDiagonalInches || diagonal > MaxDiagonalInches)
+        return QStringLiteral("its diagonal, %1 in, must be %2 to %3 in")
+            .arg(std::floor(diagonal * 100) / 100, 0, 'f', 2)
+            .arg(MinDiagonalInches)
+            .arg(MaxDiagonalInches);
+    return {};
+}
+
+bool DeviceProfile::parse(const QString &text, DeviceFacts *out, QString *error)
 {
     const QString s = text.trimmed();
     for (const auto &p : presets()) {
@@ -49,15 +76,22 @@ bool DeviceProfile::parse(const QString &text, DeviceFacts *out)
     }
     static const QRegularExpression re(QStringLiteral("^(\\d{2,5})x(\\d{2,5})@(\\d{2,4}(?:\\.\\d+)?)(?::([^:]*))?(?::(.*))?$"));
     const auto m = re.match(s);
-    if (!m.hasMatch())
+    if (!m.hasMatch()) {
+        if (error)
+            *error = QStringLiteral("Unknown device profile \"%1\".").arg(text);
         return false;
+    }
     DeviceFacts f;
     f.resolution = QSize(m.captured(1).toInt(), m.captured(2).toInt());
     f.dpi = m.captured(3).toDouble();
     f.manufacturer = m.captured(4);
     f.os = m.captured(5);
-    if (f.dpi <= 0)
+    const QString problem = check(f);
+    if (!problem.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("The device profile \"%1\" is not a phone or a tablet: %2.").arg(text, problem);
         return false;
+    }
     *out = f;
     return true;
 }

@@ -1,6 +1,7 @@
 #include "utils/LocalStore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -16,6 +17,7 @@ struct State
     std::unique_ptr<QSettings> settings; // null once opened: held in memory
     QVariantMap memory;
     QString problem;
+    QString oversized; // a file too large to read, replaced at the first save
 };
 State &state()
 {
@@ -33,6 +35,14 @@ QString defaultPath()
 #else
     return {};
 #endif
+}
+
+void openFile(State &s)
+{
+    if (s.path.isEmpty())
+        s.settings = std::make_unique<QSettings>(Organization, Application);
+    else
+        s.settings = std::make_unique<QSettings>(s.path, QSettings::IniFormat);
 }
 } // namespace
 
@@ -58,10 +68,14 @@ QSettings *LocalStore::settings()
         if (!s.problem.isEmpty()) {
             s.problem += QStringLiteral(" Sign-in details are not kept in this run.");
             qWarning("%s", qPrintable(s.problem));
-        } else if (s.path.isEmpty()) {
-            s.settings = std::make_unique<QSettings>(Organization, Application);
+        } else if (!path.isEmpty() && QFileInfo(path).size() > MaxFileBytes) {
+            // QSettings reads the whole file before it answers the first value.
+            s.oversized = path;
+            qWarning("The sign-in store \"%s\" is larger than %lld bytes and is not read; the next save "
+                     "replaces it.",
+                     qPrintable(QDir::toNativeSeparators(path)), MaxFileBytes);
         } else {
-            s.settings = std::make_unique<QSettings>(s.path, QSettings::IniFormat);
+            openFile(s);
         }
     }
     return s.settings.get();
@@ -98,6 +112,17 @@ void LocalStore::remove(const QString &key)
 bool LocalStore::save()
 {
     QSettings *file = settings();
+    auto &s = state();
+    if (!file && !s.oversized.isEmpty()) {
+        if (!QFile::remove(s.oversized))
+            return false;
+        s.oversized.clear();
+        openFile(s);
+        file = s.settings.get();
+        for (auto it = s.memory.cbegin(); it != s.memory.cend(); ++it)
+            file->setValue(it.key(), it.value());
+        s.memory.clear();
+    }
     if (!file)
         return false;
     file->sync();

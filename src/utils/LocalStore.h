@@ -12,9 +12,15 @@ class QSettings;
 // a pipe or a device at the store's path would block the start or swallow
 // what is written. The store then lives in memory for this run only and
 // save() reports that nothing was kept.
+//
+// A file larger than MaxFileBytes (the real store is a few hundred bytes) is
+// never read: it starts empty, like a store that cannot be parsed, and the
+// first save replaces it with a fresh store.
 class LocalStore
 {
 public:
+    static constexpr qint64 MaxFileBytes = 64 * 1024;
+
     static QVariant value(const QString &key, const QVariant &fallback = {});
     static bool contains(const QString &key);
     static void setValue(const QString &key, const QVariant &value);

@@ -212,14 +212,35 @@ private slots:
         }
     }
 
+    // Without a setting, the shipped 64 MB bound ends a call that declares
+    // more, on its header alone.
+    void shippedBound()
+    {
+        Config::resetForTest();
+        AnswerServer server;
+        QVERIFY(server.listen());
+        server.setAnswer({AnswerServer::Framing::Length, answerOfSize(100), qint64(67108865)});
+        QVERIFY(Config::setMobileEndpoint(server.baseUrl()).isEmpty());
+
+        Probe probe;
+        TessalyCloud cloud;
+        PendingCall *call = cloud.refresh("e", "t", "v");
+        QString faultText;
+        connect(call, &PendingCall::finished, this, [&faultText](PendingCall *c) { faultText = c->faultText(); });
+        probe.holder.setCall(call);
+        QTRY_VERIFY_WITH_TIMEOUT(probe.ended(), 10000);
+        QCOMPARE(probe.faults, 1);
+        QCOMPARE(faultText, QStringLiteral("The answer is larger than 67108864 bytes."));
+    }
+
     void boundFromEnvironment_data()
     {
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<qint64>("bound");
         QTest::newRow("a number of bytes") << QByteArray("5000000") << true << qint64(5000000);
-        QTest::newRow("zero") << QByteArray("0") << false << Config::DefaultMaxAnswerBytes;
-        QTest::newRow("not a number") << QByteArray("lots") << false << Config::DefaultMaxAnswerBytes;
+        QTest::newRow("zero") << QByteArray("0") << false << qint64(67108864);
+        QTest::newRow("not a number") << QByteArray("lots") << false << qint64(67108864);
     }
     void boundFromEnvironment()
     {

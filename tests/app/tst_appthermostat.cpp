@@ -407,7 +407,7 @@ private slots:
             render("info-sensors-fault");
             contentInsideDialog("sensors fault");
         }
-        m_clock->advance(ThermostatInfoViewLogic::SensorPollMs);
+        m_clock->advance(5000);
         QTest::qWait(200);
         QCOMPARE(requestsOf("sensors"), 1);
         QVERIFY(!info()->polling());
@@ -420,7 +420,7 @@ private slots:
         QTRY_COMPARE(info()->dialogContent(), QStringLiteral("sensors"));
         QVERIFY(info()->polling());
         // A late answer to the stalled request changes nothing now.
-        m_clock->advance(ThermostatInfoViewLogic::SensorPollMs);
+        m_clock->advance(5000);
         QTRY_COMPARE(requestsOf("sensors"), 3);
         QTRY_COMPARE(info()->dialogContent(), QStringLiteral("sensors"));
     }
@@ -438,7 +438,7 @@ private slots:
         QCOMPARE(requestsOf("sensors"), 1);
 
         AppLifecycle::instance()->setActive(false);
-        m_clock->advance(3 * ThermostatInfoViewLogic::SensorPollMs);
+        m_clock->advance(15000);
         QTest::qWait(100);
         QCOMPARE(requestsOf("sensors"), 1);
         QVERIFY(info()->dialogOpen());
@@ -446,13 +446,13 @@ private slots:
         AppLifecycle::instance()->setActive(true);
         QTRY_COMPARE(requestsOf("sensors"), 2);
         QTRY_VERIFY(!info()->sensorsPending());
-        m_clock->advance(ThermostatInfoViewLogic::SensorPollMs);
+        m_clock->advance(5000);
         QTRY_COMPARE(requestsOf("sensors"), 3);
 
         // Going away while an answer is out: the answer starts no timer.
         QTRY_VERIFY(!info()->sensorsPending());
         m_cloud.injectFault(QStringLiteral("sensors"), StandinServer::Fault::Stall);
-        m_clock->advance(ThermostatInfoViewLogic::SensorPollMs);
+        m_clock->advance(5000);
         QTRY_COMPARE(requestsOf("sensors"), 4);
         AppLifecycle::instance()->setActive(false);
         QVERIFY(!info()->polling());

@@ -335,6 +335,54 @@ private slots:
         QVERIFY(!probe.holder.isPending());
     }
 
+    // The shipped limits, as a run without settings has them: every other
+    // case sets its own.
+    void shippedLimits()
+    {
+        qunsetenv("NORLET_REQUEST_TIMEOUT_MS");
+        qunsetenv("NORLET_MAX_ANSWER_BYTES");
+        QCOMPARE(Config::loadFromEnvironment(), QString());
+        QCOMPARE(Config::requestTimeoutMs(), 30000);
+        QCOMPARE(Config::maxAnswerBytes(), qint64(64) * 1024 * 1024);
+    }
+
+    // The time limit from the environment: a positive number of milliseconds
+    // up to ten minutes; anything else stops the start with a message and
+    // leaves the shipped limit.
+    void timeLimitFromEnvironment_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("milliseconds") << QByteArray("1500") << true << 1500;
+        QTest::newRow("blanks around") << QByteArray(" 2000 ") << true << 2000;
+        QTest::newRow("ten minutes") << QByteArray("600000") << true << 600000;
+        QTest::newRow("empty is no setting") << QByteArray("") << true << 30000;
+        QTest::newRow("one past ten minutes") << QByteArray("600001") << false << 30000;
+        QTest::newRow("largest int") << QByteArray("2147483647") << false << 30000;
+        QTest::newRow("past any int") << QByteArray("99999999999999999999") << false << 30000;
+        QTest::newRow("not a number") << QByteArray("abc") << false << 30000;
+        QTest::newRow("a unit after it") << QByteArray("30s") << false << 30000;
+        QTest::newRow("a fraction") << QByteArray("1.5") << false << 30000;
+        QTest::newRow("zero") << QByteArray("0") << false << 30000;
+        QTest::newRow("negative") << QByteArray("-5") << false << 30000;
+    }
+    void timeLimitFromEnvironment()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(bool, accepted);
+        QFETCH(int, limit);
+        qputenv("NORLET_REQUEST_TIMEOUT_MS", value);
+        const QString error = Config::loadFromEnvironment();
+        qunsetenv("NORLET_REQUEST_TIMEOUT_MS");
+        if (accepted)
+            QCOMPARE(error, QString());
+        else
+            QCOMPARE(error, QStringLiteral("NORLET_REQUEST_TIMEOUT_MS must be a positive number of milliseconds, "
+                                           "at most 600000 (ten minutes)."));
+        QCOMPARE(Config::requestTimeoutMs(), limit);
+    }
+
     // The body carries the password digest and the token: a redirect to
     // another origin must end the call instead of posting them there.
     void redirectElsewhereIsAFault_data()

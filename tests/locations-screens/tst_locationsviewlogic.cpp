@@ -75,7 +75,7 @@ class TestLocationsViewLogic : public QObject
     {
         warmer();
         warmer();
-        clock->advance(LocationsViewLogic::ChangeConfirmDelayMs);
+        clock->advance(500);
         QCOMPARE(logic->viewState(), QString("edit"));
         appEvents.clear();
     }
@@ -755,7 +755,7 @@ private slots:
         } else {
             warmer();
             if (hold == "shown")
-                clock->advance(LocationsViewLogic::ChangeConfirmDelayMs);
+                clock->advance(500);
         }
         const double heat = heatOf(0, 0);
         clock->advance(hold == "waiting" ? 300 : 30000);

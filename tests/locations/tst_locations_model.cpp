@@ -7,6 +7,7 @@
 #include "controllers/Locations.h"
 #include "utils/Clock.h"
 #include "utils/EventChannel.h"
+#include "utils/types/Convert.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -269,6 +270,22 @@ private slots:
                                           << obj(R"({"heat":70,"cool":75})") << false;
         QTest::newRow("half-degree steps") << obj(R"({"mode":1,"heat":21,"tempDelta":0.5,"heatMin":5,"heatMax":30})")
                                            << 1.0 << obj(R"({"heat":21.5})") << true;
+        // 20.1 + 0.1 is 20.200000000000003 in doubles; shown and sent as it
+        // reads, each mode's step keeps the decimals it came with.
+        QTest::newRow("tenth-degree step, heat")
+            << obj(R"({"mode":1,"heat":20.1,"tempDelta":0.1,"heatMin":5,"heatMax":30})") << 1.0
+            << obj(R"({"heat":20.2})") << true;
+        QTest::newRow("tenth-degree step, cool")
+            << obj(R"({"mode":2,"cool":20.1,"tempDelta":0.1,"coolMin":5,"coolMax":30})") << 1.0
+            << obj(R"({"cool":20.2})") << true;
+        QTest::newRow("tenth-degree step, auto")
+            << obj(R"({"mode":3,"heat":20.1,"cool":24.1,"tempDelta":0.1,
+                       "heatMin":5,"heatMax":30,"coolMin":5,"coolMax":30})")
+            << 1.0 << obj(R"({"heat":20.2,"cool":24.2})") << true;
+        QTest::newRow("tenth-degree step, auto, gap rule")
+            << obj(R"({"mode":3,"heat":20,"cool":20,"tempDelta":0.1,"tempDiff":0.2,
+                       "heatMin":5,"heatMax":30,"coolMin":5,"coolMax":30})")
+            << 1.0 << obj(R"({"heat":19.9,"cool":20.1})") << true;
         QTest::newRow("numeric texts are numbers")
             << obj(R"({"mode":"1","heat":"70","tempDelta":"1","heatMax":"80"})") << 1.0 << obj(R"({"heat":71})")
             << true;
@@ -287,6 +304,11 @@ private slots:
         Locations::setSetpoint(step);
         QCOMPARE(m_events.names, fired ? QStringList{"equipment"} : QStringList{});
         expectFields(expect);
+        // Digit for digit, as the page shows them and the change sends them:
+        // a number comparison forgives the last bits of binary noise.
+        const QJsonObject got = Locations::equipmentObject();
+        for (auto it = expect.begin(); it != expect.end(); ++it)
+            QCOMPARE(Convert::valueText(got.value(it.key())), Convert::valueText(it.value()));
     }
 
     void setMode_data()

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -78,6 +79,48 @@ private slots:
         } else {
             LocalStore::useFile(path); // read back from the disk
             QCOMPARE(LocalStore::value(QStringLiteral("username")).toString(), QStringLiteral("a@b.example"));
+        }
+    }
+
+    // The store is a few hundred bytes; a file past the bound is not read
+    // at all (it would be read whole, at every start) but starts empty, as
+    // an unreadable store does, and the first save puts a fresh store in
+    // its place.
+    void oversizedFile_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("at the bound") << qint64(64 * 1024) << true;
+        QTest::newRow("one byte over") << qint64(64 * 1024 + 1) << false;
+        QTest::newRow("a megabyte") << qint64(1024 * 1024) << false;
+    }
+    void oversizedFile()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, read);
+        // A real store at the top, padded with a comment to the size.
+        const QString path = m_dir.filePath(QStringLiteral("store-big-%1").arg(size));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QByteArray text = "[General]\nusername=kept@b.example\n;";
+            text += QByteArray(size - text.size() - 1, 'x') + '\n';
+            QCOMPARE(f.write(text), size);
+        }
+        QCOMPARE(LocalStore::useFile(path), QString());
+        if (!read)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is not read")));
+        QCOMPARE(LocalStore::value(QStringLiteral("username")).toString(),
+                 read ? QStringLiteral("kept@b.example") : QString());
+        QCOMPARE(LocalStore::problem(), QString());
+
+        LocalStore::setValue(QStringLiteral("remember"), true);
+        QVERIFY(LocalStore::save());
+        if (!read) {
+            QVERIFY(QFileInfo(path).size() < 1024);
+            LocalStore::useFile(path); // read back from the disk
+            QCOMPARE(LocalStore::value(QStringLiteral("remember")).toBool(), true);
+            QVERIFY(!LocalStore::contains(QStringLiteral("username")));
         }
     }
 

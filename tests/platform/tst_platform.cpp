@@ -118,20 +118,83 @@ private slots:
         QTest::newRow("explicit") << "600x960@160:Acme:Linux 6" << true << DeviceType::TABLET << true;
         QTest::newRow("unknown") << "toaster" << false << QString() << false;
         QTest::newRow("density zero") << "600x960@0" << false << QString() << false;
+        // Real devices, from the largest tablet pixels to the densest phone.
+        QTest::newRow("12.9-inch tablet") << "2732x2048@264" << true << DeviceType::TABLET << true;
+        QTest::newRow("14.6-inch tablet") << "2960x1848@240" << true << DeviceType::TABLET << true;
+        QTest::newRow("18.4-inch tablet") << "1920x1080@120" << true << DeviceType::TABLET << true;
+        QTest::newRow("4K phone") << "2160x3840@806" << true << DeviceType::PHONE << true;
+        QTest::newRow("2.5-inch phone") << "240x320@157" << true << DeviceType::PHONE << false;
+        QTest::newRow("7-inch tablet") << "1024x600@170:Norlet Tablet:QNX 2.1" << true << DeviceType::TABLET << true;
+        // Each of these once made a window of gigabytes, or an absurd one.
+        QTest::newRow("4000x4000 at 10 dpi") << "4000x4000@10" << false << QString() << false;
+        QTest::newRow("99999x99999 at 10 dpi") << "99999x99999@10" << false << QString() << false;
+        QTest::newRow("a thousandth of a dpi") << "640x960@00.001" << false << QString() << false;
     }
     void profiles()
     {
         QFETCH(QString, profile);
         QFETCH(bool, valid);
         DeviceFacts f;
-        QCOMPARE(DeviceProfile::parse(profile, &f), valid);
-        if (!valid)
+        QString error;
+        QCOMPARE(DeviceProfile::parse(profile, &f, &error), valid);
+        if (!valid) {
+            QVERIFY2(error.contains(QLatin1Char('"') + profile + QLatin1Char('"')), qPrintable(error));
             return;
+        }
         QFETCH(QString, deviceType);
         QFETCH(bool, fullscreen);
         DeviceProfile::setCurrent(f);
         QCOMPARE(Platform::deviceType(), deviceType);
         QCOMPARE(Platform::fullscreen(), fullscreen);
+    }
+
+    // Each bound on both sides, and what the refusal says.
+    void bounds_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QString>("error");
+        const QString pixels = QStringLiteral("each side must be 240 to 4096 pixels");
+        const QString density = QStringLiteral("the density must be 100 to 1000 dpi");
+        QTest::newRow("240 pixels") << "240x320@120" << "";
+        QTest::newRow("239 pixels") << "239x320@120" << pixels;
+        QTest::newRow("4096 pixels") << "2304x4096@400" << "";
+        QTest::newRow("4097 pixels") << "2304x4097@400" << pixels;
+        QTest::newRow("100 dpi") << "480x800@100" << "";
+        QTest::newRow("99.9 dpi") << "480x800@99.9" << density;
+        QTest::newRow("1000 dpi") << "4096x4096@1000" << "";
+        QTest::newRow("1000.5 dpi") << "4096x4096@1000.5" << density;
+        QTest::newRow("window of 160 units") << "300x600@300" << "";
+        QTest::newRow("window of 159.5 units")
+            << "299x600@300" << "its window, 159 x 320 units, must be 160 to 2880 units a side";
+        QTest::newRow("window of 2880 units") << "2880x1000@160" << "";
+        QTest::newRow("window of 2881 units")
+            << "2881x1000@160" << "its window, 2881 x 1000 units, must be 160 to 2880 units a side";
+        QTest::newRow("diagonal of 2.01 in") << "240x240@169" << "";
+        QTest::newRow("diagonal of 1.99 in") << "240x240@170" << "its diagonal, 1.99 in, must be 2 to 20 in";
+        QTest::newRow("diagonal of 19.99 in") << "2770x1600@160" << "";
+        QTest::newRow("diagonal of 20.05 in") << "2780x1600@160" << "its diagonal, 20.04 in, must be 2 to 20 in";
+    }
+    void bounds()
+    {
+        QFETCH(QString, profile);
+        QFETCH(QString, error);
+        DeviceFacts f;
+        QString message;
+        QCOMPARE(DeviceProfile::parse(profile, &f, &message), error.isEmpty());
+        if (error.isEmpty())
+            QCOMPARE(DeviceProfile::check(f), QString());
+        else
+            QCOMPARE(message, QStringLiteral("The device profile \"%1\" is not a phone or a tablet: %2.").arg(profile, error));
+    }
+
+    // Every named profile lies within the bounds an explicit one must keep.
+    void presetsWithinBounds()
+    {
+        for (const QString &name : DeviceProfile::presetNames()) {
+            DeviceFacts f;
+            QVERIFY(DeviceProfile::parse(name, &f));
+            QVERIFY2(DeviceProfile::check(f).isEmpty(), qPrintable(name + QLatin1String(": ") + DeviceProfile::check(f)));
+        }
     }
 };
 

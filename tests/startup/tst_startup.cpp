@@ -1,6 +1,7 @@
 // The root window as the app starts it: the first frame is the splash alone,
 // the navigator follows and the splash goes; the splash picture keeps its own
-// size in the device's pixels on every density.
+// size in the device's pixels on every density. Settings it cannot run with
+// stop the program before any window, with a message.
 
 #include "TestSupport.h"
 
@@ -10,6 +11,7 @@
 
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -99,6 +101,55 @@ private slots:
         QCOMPARE(QSize(qRound(picture->width()), qRound(picture->height())), size);
         const QRectF onScreen = picture->mapRectToScene(QRectF(0, 0, picture->width(), picture->height()));
         QVERIFY(QRectF(0, 0, w->width(), w->height()).contains(onScreen));
+    }
+
+    // A setting the app cannot run with ends the program with status 2 and
+    // a message on the error output, before any window is made.
+    void refusedSettings_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("message");
+        const QString huge = QStringLiteral(
+            "The device profile \"4000x4000@10\" is not a phone or a tablet: the density must be 100 to 1000 dpi.");
+        QTest::newRow("--device of a huge window") << QStringList{"--device", "4000x4000@10"} << QString()
+                                                   << QByteArray() << huge;
+        QTest::newRow("NORLET_DEVICE of a huge window")
+            << QStringList{} << "NORLET_DEVICE" << QByteArray("4000x4000@10") << huge;
+        QTest::newRow("--device of huge pixels")
+            << QStringList{"--device", "99999x99999@10"} << QString() << QByteArray()
+            << "The device profile \"99999x99999@10\" is not a phone or a tablet: each side must be 240 to 4096 pixels.";
+        QTest::newRow("--device malformed") << QStringList{"--device", "toaster"} << QString() << QByteArray()
+                                            << "Unknown device profile \"toaster\".";
+        const QString timeLimit = QStringLiteral(
+            "NORLET_REQUEST_TIMEOUT_MS must be a positive number of milliseconds, at most 600000 (ten minutes).");
+        QTest::newRow("time limit not a number")
+            << QStringList{} << "NORLET_REQUEST_TIMEOUT_MS" << QByteArray("abc") << timeLimit;
+        QTest::newRow("time limit of 24 days")
+            << QStringList{} << "NORLET_REQUEST_TIMEOUT_MS" << QByteArray("2147483647") << timeLimit;
+    }
+    void refusedSettings()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, variable);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, message);
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"NORLET_DEVICE", "NORLET_REQUEST_TIMEOUT_MS", "NORLET_MAX_ANSWER_BYTES",
+                                 "NORLET_STORE", "NORLET_MOBILE_HOST", "NORLET_WEB_HOST"})
+            env.remove(QLatin1String(name));
+        if (!variable.isEmpty())
+            env.insert(variable, QString::fromLatin1(value));
+        // The refusal is what is under test, not what the sanitizer says at exit.
+        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(NORLET_PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 2);
+        QCOMPARE(QString::fromUtf8(program.readAllStandardError()).trimmed(), message);
     }
 
     // The splash knows the picture's size up front: it must be the file's.
