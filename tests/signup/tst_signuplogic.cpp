@@ -163,6 +163,7 @@ private slots:
         QCOMPARE(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port())), QString());
         QCOMPARE(Config::setWebEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port())), QString());
         m_cloud.reset();
+        m_cloud.setNoStates(false);
         m_cloud.clearRequests();
     }
 
@@ -407,6 +408,23 @@ private slots:
         form.logic.onAlertAccept();
         QVERIFY(!form.logic.alertOpen());
         QCOMPARE(form.closes.count(), 1);
+    }
+
+    // No state or province anywhere, the map sent as an empty list: the form
+    // opens with the state typed, as for any country without states.
+    void noStatesAtAll()
+    {
+        m_cloud.setNoStates(true);
+        ShownForm form;
+        waitLoaded(form);
+        QVERIFY(!form.logic.alertOpen());
+        QCOMPARE(form.mask("countryField"), QStringLiteral("United States"));
+        QVERIFY(form.f("stateField")->editable());
+        QVERIFY(!form.f("stateField")->decorated());
+        QCOMPARE(form.mask("stateField"), form.f("stateField")->prompt());
+        form.set("stateField", "Minnesota");
+        QCOMPARE(form.logic.buildRecord().state, QStringLiteral("Minnesota"));
+        QCOMPARE(form.logic.buildRecord().country, QStringLiteral("US"));
     }
 
     void checksInOrder_data()

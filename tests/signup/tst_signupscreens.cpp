@@ -224,6 +224,7 @@ private slots:
         QCOMPARE(Config::setMobileEndpoint(host), QString());
         QCOMPARE(Config::setWebEndpoint(host), QString());
         m_cloud.reset();
+        m_cloud.setNoStates(false);
         m_cloud.clearRequests();
     }
 
@@ -432,7 +433,8 @@ private slots:
         QTRY_VERIFY(app->showing(QStringLiteral("LoginView")));
     }
 
-    // The smallest phone and a failed list load: the message, then the form closes.
+    // The smallest phone; a failed list load: the message, then the form
+    // closes; a list without any state or province: the form opens.
     void smallPhoneAndFailedLoad()
     {
         useProfile(QStringLiteral("smallphone"));
@@ -453,6 +455,21 @@ private slots:
         QCOMPARE(logic->property("alertTitle").toString(), QStringLiteral("Alert"));
         render(*app, QStringLiteral("smallphone-signup-load-failed"));
         QMetaObject::invokeMethod(logic, "onAlertAccept");
+        QTRY_VERIFY(app->showing(QStringLiteral("LoginView")));
+
+        // No state or province at all, sent as an empty list: the form opens
+        // and takes the state as typed text.
+        m_cloud.setNoStates(true);
+        form = openForm(*app);
+        QVERIFY(form);
+        QVERIFY(!logicOf(form)->property("alertOpen").toBool());
+        QVERIFY(!inView(form, QStringLiteral("stateFieldDecorator"))->isVisible());
+        openInput(*app, form, QStringLiteral("stateField"));
+        typeText(app->window, QStringLiteral("Texas"));
+        QTest::keyClick(app->window, Qt::Key_Return);
+        QTRY_COMPARE(inView(form, QStringLiteral("stateFieldMask"))->property("text").toString(), QStringLiteral("Texas"));
+        render(*app, QStringLiteral("smallphone-signup-no-states"));
+        click(*app, inView(form, QStringLiteral("closeButton")));
         QTRY_VERIFY(app->showing(QStringLiteral("LoginView")));
     }
 };
