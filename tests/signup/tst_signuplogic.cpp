@@ -718,6 +718,41 @@ private slots:
         }
     }
 
+    // The verification screen changes no choice: back from it, a state typed
+    // as free text is still there and the form passes its checks again. A
+    // return from a selection list still empties it.
+    void backFromVerification()
+    {
+        ShownForm form;
+        waitLoaded(form);
+        form.logic.idChoiceCheckbox_changeHandler(false);
+        Login::setCountriesSelectedIndex(countryIndex("NO"));
+        form.returnToForm();
+        for (const auto &[name, valid] : validInputs())
+            form.set(name, valid);
+        form.logic.input_focusOutHandler("stateField");
+        form.logic.create_clickHandler();
+        QTRY_COMPARE(form.confirms.count(), 1);
+        QCOMPARE(form.confirms.first().first().toMap().value("state").toString(), QStringLiteral("Finnmark"));
+
+        form.returnToForm();
+        QCOMPARE(form.f("stateField")->text(), QStringLiteral("Finnmark"));
+        QCOMPARE(form.mask("stateField"), QStringLiteral("Finnmark"));
+        QVERIFY(form.f("stateField")->editable());
+        QCOMPARE(form.mask("countryField"), QStringLiteral("Norway"));
+        QCOMPARE(form.logic.firstFailedCheck(), QString());
+        form.logic.create_clickHandler();
+        QTRY_COMPARE(form.confirms.count(), 2);
+        QCOMPARE(form.confirms.last().first().toMap().value("state").toString(), QStringLiteral("Finnmark"));
+
+        form.returnToForm();
+        form.logic.input_fieldMaskClickHandler("timezoneField");
+        QCOMPARE(form.selections.count(), 1);
+        form.returnToForm();
+        QCOMPARE(form.f("stateField")->text(), QString());
+        QCOMPARE(form.mask("stateField"), form.f("stateField")->prompt());
+    }
+
     // Answers for a form that is covered or did not ask are not its business.
     void answersWhileNotWaiting()
     {

@@ -6,6 +6,7 @@
 #include "ScreenHarness.h"
 #include "StandinServer.h"
 
+#include "components/BackKey.h"
 #include "controllers/Login.h"
 #include "utils/Config.h"
 #include "utils/Descriptor.h"
@@ -409,6 +410,21 @@ private slots:
         QVERIFY(!confirmLogic->property("showDeviceIDField").toBool());
         QVERIFY(!inView(confirm, QStringLiteral("devicePanel"))->isVisible());
         render(*app, QStringLiteral("tablet-signup-confirm"));
+
+        // Back to the form: everything as it was, the typed state too, and
+        // Create takes the user to the verification screen again.
+        BackKey::instance()->watch(app->window);
+        QTest::keyClick(app->window, Qt::Key_Escape);
+        QTRY_VERIFY(app->showing(QStringLiteral("SignupView")));
+        QCOMPARE(app->current(), form);
+        QCOMPARE(inView(form, QStringLiteral("stateFieldMask"))->property("text").toString(), QStringLiteral("Oslo"));
+        QCOMPARE(inView(form, QStringLiteral("cityFieldMask"))->property("text").toString(), QStringLiteral("Oslo"));
+        QCOMPARE(inView(form, QStringLiteral("countryFieldMask"))->property("text").toString(), QStringLiteral("Norway"));
+        click(*app, inView(form, QStringLiteral("createButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(app->showing(QStringLiteral("SignupViewConfirm")), 5000);
+        QVERIFY(!logic->property("alertOpen").toBool());
+        confirm = app->current();
+        confirmLogic = logicOf(confirm);
 
         openInput(*app, confirm, QStringLiteral("pinField"));
         typeText(app->window, QStringLiteral("424242"));
