@@ -254,6 +254,16 @@ private slots:
         auto *id = inView(form, QStringLiteral("idField"));
         QCOMPARE(id->property("text").toString(), QStringLiteral("00:1a:2b:ff:fe:3c:4d:5e"));
         QCOMPARE(id->property("cursorPosition").toInt(), 23);
+        // A deletion inside it is not reformatted and leaves the caret where
+        // it was; the colon typed back reformats it and the caret goes to the end.
+        QTest::keyClick(app->window, Qt::Key_Left);
+        QTest::keyClick(app->window, Qt::Key_Left);
+        QTest::keyClick(app->window, Qt::Key_Backspace);
+        QCOMPARE(id->property("text").toString(), QStringLiteral("00:1a:2b:ff:fe:3c:4d5e"));
+        QCOMPARE(id->property("cursorPosition").toInt(), 20);
+        QTest::keyClick(app->window, ':');
+        QCOMPARE(id->property("text").toString(), QStringLiteral("00:1a:2b:ff:fe:3c:4d:5e"));
+        QCOMPARE(id->property("cursorPosition").toInt(), 23);
 
         // Enter moves on through the personal rows.
         const QList<QPair<QString, QString>> typed = {{"idField", ""},
@@ -323,8 +333,18 @@ private slots:
         render(*app, QStringLiteral("phone-signup-confirm"));
 
         openInput(*app, confirm, QStringLiteral("pinField"));
+        // Any change of the code, a deletion inside it too, puts the caret at its end.
+        auto *pin = inView(confirm, QStringLiteral("pinField"));
+        typeText(app->window, QStringLiteral("1234"));
+        QTest::keyClick(app->window, Qt::Key_Left);
+        QTest::keyClick(app->window, Qt::Key_Left);
+        QCOMPARE(pin->property("cursorPosition").toInt(), 2);
+        QTest::keyClick(app->window, Qt::Key_Backspace);
+        QCOMPARE(pin->property("text").toString(), QStringLiteral("134"));
+        QCOMPARE(pin->property("cursorPosition").toInt(), 3);
+        QMetaObject::invokeMethod(pin, "selectAll");
         typeText(app->window, QStringLiteral("42-42 42x"));
-        QCOMPARE(inView(confirm, QStringLiteral("pinField"))->property("text").toString(), QStringLiteral("424242"));
+        QCOMPARE(pin->property("text").toString(), QStringLiteral("424242"));
         QTest::keyClick(app->window, Qt::Key_Return);
         QTRY_COMPARE(inView(confirm, QStringLiteral("pinFieldMask"))->property("text").toString(), QStringLiteral("424242"));
         click(*app, inView(confirm, QStringLiteral("verifyButton")));

@@ -214,6 +214,7 @@ void SignupViewLogic::idField_changeHandler(const QString &text)
 {
     const SignupInput::DeviceIdEdit edit = SignupInput::formatDeviceId(m_idFieldCache, text);
     m_idFieldCache = edit.cache;
+    field(Id)->setCaretToEnd(edit.caretToEnd);
     // Always told, so a refused keystroke leaves the input as the formatter has it.
     field(Id)->setText(edit.text, true);
 }

@@ -12,8 +12,8 @@ Item {
     property string name
     property string caption
     property int inputMethodHints: Qt.ImhNone
-    // The logic rewrites what is typed (identifier, code): the caret follows
-    // the text's end while it grows and stays where it was on a deletion.
+    // The logic rewrites what is typed (identifier, code) and says whether the
+    // caret goes to the text's end or stays where it was.
     property bool formatted: false
     property bool divider: true
     property int captionWidth: width < 280 ? 100 : 112
@@ -114,10 +114,9 @@ Item {
 
         onTextEdited: {
             const before = cursorPosition
-            const deleted = row.field !== null && text.length < row.field.text.length
             row.logic.setInputText(row.name, text)
             if (row.formatted)
-                cursorPosition = deleted ? Math.min(before, length) : length
+                cursorPosition = row.field.caretToEnd ? length : Math.min(before, length)
         }
         Keys.onReturnPressed: event => { row.logic.input_enterKeyHandler(row.name); event.accepted = true }
         Keys.onEnterPressed: event => { row.logic.input_enterKeyHandler(row.name); event.accepted = true }
