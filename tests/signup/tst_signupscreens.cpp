@@ -196,6 +196,23 @@ class TestSignupScreens : public QObject
         QTRY_VERIFY(app.showing(QStringLiteral("SignupViewSelect")));
     }
 
+    // A value shown whole: nothing elided, no line wider than its box, every
+    // line inside its row, and the text as the logic has it apart from the
+    // line breaks; `lines` takes the number of lines.
+    static void checkWhole(QQuickItem *label, const QString &value, int *lines = nullptr)
+    {
+        QVERIFY(label);
+        QVERIFY2(!label->property("truncated").toBool(), qPrintable(value));
+        QVERIFY2(label->property("contentWidth").toReal() <= label->width() + 0.5, qPrintable(value));
+        QQuickItem *row = label->parentItem();
+        QVERIFY2(label->y() >= 0 && label->y() + label->property("contentHeight").toReal() <= row->height(),
+                 qPrintable(value));
+        QCOMPARE(label->property("text").toString().remove(u'\n'), value);
+        QCOMPARE(label->property("value").toString(), value);
+        if (lines)
+            *lines = label->property("lineCount").toInt();
+    }
+
     QList<ReceivedRequest> requestsOf(const QString &op) const
     {
         QList<ReceivedRequest> out;
@@ -467,6 +484,78 @@ private slots:
         QCOMPARE(inView(form, QStringLiteral("firstnameFieldMask"))->property("text").toString(), QStringLiteral("First name"));
         click(*app, inView(form, QStringLiteral("closeButton")));
         QTRY_VERIFY(app->showing(QStringLiteral("LoginView")));
+    }
+
+    // The device identifier, which the user checks on the form and on the
+    // verification screen, and the time zone are shown whole on every size:
+    // the identifier on one line when it fits, else broken after its middle
+    // colon; a long time zone on more lines, its row growing.
+    void wholeValues_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("idLines");   // the identifier in capitals
+        QTest::newRow("phone") << "phone" << "Phone" << QSize(320, 480) << 2;
+        QTest::newRow("small phone") << "smallphone" << "Phone" << QSize(284, 427) << 2;
+        QTest::newRow("tablet") << "tablet" << "Tablet" << QSize(1024, 768) << 1;
+    }
+    void wholeValues()
+    {
+        QFETCH(QString, profile);
+        QFETCH(QString, family);
+        QFETCH(QSize, size);
+        QFETCH(int, idLines);
+        const QString id = QStringLiteral("00:1A:2B:FF:FE:3C:4D:5E");
+        useProfile(profile);
+        auto app = start(family, size);
+        QVERIFY(app);
+        QTRY_VERIFY(app->showing(QStringLiteral("LoginView")));
+        QQuickItem *form = openForm(*app);
+        QVERIFY(form);
+        QObject *logic = logicOf(form);
+
+        openInput(*app, form, QStringLiteral("idField"));
+        typeText(app->window, QStringLiteral("001A2BFFFE3C4D5E"));
+        QTest::keyClick(app->window, Qt::Key_Return);
+        QTRY_VERIFY(!inView(form, QStringLiteral("idField"))->isVisible());
+        int lines = 0;
+        checkWhole(inView(form, QStringLiteral("idFieldMask")), id, &lines);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(lines, idLines);
+        checkWhole(inView(form, QStringLiteral("timezoneFieldMask")), QStringLiteral("Central Standard Time (CST)"));
+        if (QTest::currentTestFailed())
+            return;
+        // The longest time zone.
+        pick(*app, form, QStringLiteral("timezoneField"), QStringLiteral("Select Timezone"), 9);
+        checkWhole(inView(form, QStringLiteral("timezoneFieldMask")),
+                   QStringLiteral("Puerto Rico and US Virgin Islands Time (PRT)"));
+        if (QTest::currentTestFailed())
+            return;
+        auto *scroller = inView(form, QStringLiteral("scroller"));
+        scroller->setProperty("contentY", qMax<qreal>(0, scroller->property("contentHeight").toReal() - scroller->height()));
+        render(*app, profile + QStringLiteral("-signup-whole"));
+        scroller->setProperty("contentY", 0);
+        render(*app, profile + QStringLiteral("-signup-whole-id"));
+
+        for (const auto &[name, text] : QList<QPair<QString, QString>>{{"firstnameField", "Ada"},
+                                                                       {"lastnameField", "Lind"},
+                                                                       {"usernameField", "ada@norlet.example"},
+                                                                       {"passwordField", Password},
+                                                                       {"passwordField2", Password},
+                                                                       {"addressField", "1 Lake Ave"},
+                                                                       {"cityField", "Duluth"},
+                                                                       {"zipcodeField", "55802"}})
+            QMetaObject::invokeMethod(logic, "setInputText", Q_ARG(QString, name), Q_ARG(QString, text));
+        scroller->setProperty("contentY", qMax<qreal>(0, scroller->property("contentHeight").toReal() - scroller->height()));
+        click(*app, inView(form, QStringLiteral("createButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(app->showing(QStringLiteral("SignupViewConfirm")), 5000);
+        checkWhole(inView(app->current(), QStringLiteral("idLabel")), id, &lines);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(lines, idLines);
+        render(*app, profile + QStringLiteral("-signup-confirm-whole"));
     }
 
     // The smallest phone; a failed list load: the message, then the form
