@@ -135,14 +135,16 @@ void responderCountriesResult(const QJsonValue &decoded)
     const QJsonValue result = decoded.toObject().value(QLatin1String("result"));
     const QJsonValue countries = result.toObject().value(QLatin1String("countries"));
     const QJsonValue states = result.toObject().value(QLatin1String("states_provinces"));
+    // A server that writes an empty map as an empty list means "no states".
+    const bool noStates = states.isArray() && states.toArray().isEmpty();
     // Anything but the two lists in their expected shape keeps the previous ones.
-    if (!countries.isArray() || !states.isObject()) {
+    if (!countries.isArray() || !(states.isObject() || noStates)) {
         fire("countries_fault");
         return;
     }
     State &s = st();
     s.countries = countries.toArray();
-    s.states = states.toObject();
+    s.states = noStates ? QJsonObject() : states.toObject();
     s.hasCountries = true;
     s.countriesSelectedIndex = 0;
     for (qsizetype i = 0; i < s.countries.size(); ++i) {

@@ -56,10 +56,10 @@ QJsonObject country(const QString &code)
     return {{"code", code}, {"name", code + " land"}};
 }
 
-QString countriesAnswer(const QJsonArray &countries)
+QString countriesAnswer(const QJsonArray &countries,
+                        const QJsonValue &states = QJsonObject{{"US", QJsonArray{country("TX")}}})
 {
-    return json({{"result", QJsonObject{{"countries", countries},
-                                        {"states_provinces", QJsonObject{{"US", QJsonArray{country("TX")}}}}}}});
+    return json({{"result", QJsonObject{{"countries", countries}, {"states_provinces", states}}}});
 }
 
 MemoryCredentialStore &memoryStore()
@@ -253,27 +253,40 @@ private slots:
         QTest::addColumn<QString>("event");
         QTest::addColumn<int>("selected");   // -2: the previous list is kept
         QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("stateCountries"); // the countries with a list of states, after
 
+        const QStringList us{"US"};
         QJsonArray us3and40;
         for (int i = 0; i < 45; ++i)
             us3and40.append(country(i == 3 || i == 40 ? "US" : QStringLiteral("C%1").arg(i)));
-        QTest::newRow("US at 3 and 40 selects 40") << countriesAnswer(us3and40) << "countries_success" << 40 << "US";
+        QTest::newRow("US at 3 and 40 selects 40")
+            << countriesAnswer(us3and40) << "countries_success" << 40 << "US" << us;
         QTest::newRow("no US selects the first")
-            << countriesAnswer({country("CA"), country("DE")}) << "countries_success" << 0 << "CA";
+            << countriesAnswer({country("CA"), country("DE")}) << "countries_success" << 0 << "CA" << us;
         QTest::newRow("lower-case us is not US")
-            << countriesAnswer({country("CA"), country("us")}) << "countries_success" << 0 << "CA";
-        QTest::newRow("empty list") << countriesAnswer({}) << "countries_success" << 0 << QString();
+            << countriesAnswer({country("CA"), country("us")}) << "countries_success" << 0 << "CA" << us;
+        QTest::newRow("empty list") << countriesAnswer({}) << "countries_success" << 0 << QString() << us;
+        QTest::newRow("no states as an empty map")
+            << countriesAnswer({country("US")}, QJsonObject{}) << "countries_success" << 0 << "US" << QStringList();
+        QTest::newRow("no states as an empty list")
+            << countriesAnswer({country("US")}, QJsonArray{}) << "countries_success" << 0 << "US" << QStringList();
+        QTest::newRow("states as a list of lists")
+            << countriesAnswer({country("US")}, QJsonArray{QJsonArray{country("TX")}}) << "countries_fault" << -2
+            << "" << QStringList();
+        QTest::newRow("states as a text")
+            << countriesAnswer({country("US")}, "US") << "countries_fault" << -2 << "" << QStringList();
         QTest::newRow("without countries")
-            << json({{"result", QJsonObject{{"states_provinces", QJsonObject{}}}}}) << "countries_fault" << -2 << "";
+            << json({{"result", QJsonObject{{"states_provinces", QJsonObject{}}}}}) << "countries_fault" << -2 << ""
+            << QStringList();
         QTest::newRow("without states_provinces")
             << json({{"result", QJsonObject{{"countries", QJsonArray{country("US")}}}}}) << "countries_fault" << -2
-            << "";
+            << "" << QStringList();
         QTest::newRow("countries not a list")
             << json({{"result", QJsonObject{{"countries", "US"}, {"states_provinces", QJsonObject{}}}}})
-            << "countries_fault" << -2 << "";
-        QTest::newRow("without result") << "{\"countries\":[]}" << "countries_fault" << -2 << "";
-        QTest::newRow("empty") << "" << "countries_fault" << -2 << "";
-        QTest::newRow("not JSON") << "<html>" << "countries_fault" << -2 << "";
+            << "countries_fault" << -2 << "" << QStringList();
+        QTest::newRow("without result") << "{\"countries\":[]}" << "countries_fault" << -2 << "" << QStringList();
+        QTest::newRow("empty") << "" << "countries_fault" << -2 << "" << QStringList();
+        QTest::newRow("not JSON") << "<html>" << "countries_fault" << -2 << "" << QStringList();
     }
     void countries()
     {
@@ -281,6 +294,7 @@ private slots:
         QFETCH(QString, event);
         QFETCH(int, selected);
         QFETCH(QString, code);
+        QFETCH(QStringList, stateCountries);
 
         // A previous list with a selection made in the form.
         Login::injectAnswerForTest("states", countriesAnswer({country("AU"), country("NZ"), country("GB")}));
@@ -295,11 +309,12 @@ private slots:
             QCOMPARE(Login::countriesSelectedIndex(), 2);
             QCOMPARE(Login::countriesSelectedCode(), QStringLiteral("GB"));
             QCOMPARE(Login::statesSelectedIndex(), 7);
+            QCOMPARE(Login::states().keys(), QStringList{"US"});
         } else {
             QCOMPARE(Login::countriesSelectedIndex(), selected);
             QCOMPARE(Login::countriesSelectedCode(), code);
             QCOMPARE(Login::statesSelectedIndex(), 0);
-            QVERIFY(Login::states().contains("US"));
+            QCOMPARE(Login::states().keys(), stateCountries);
         }
     }
 

@@ -163,6 +163,7 @@ private slots:
         QCOMPARE(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port())), QString());
         QCOMPARE(Config::setWebEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port())), QString());
         m_cloud.reset();
+        m_cloud.setNoStates(false);
         m_cloud.clearRequests();
     }
 
@@ -407,6 +408,23 @@ private slots:
         form.logic.onAlertAccept();
         QVERIFY(!form.logic.alertOpen());
         QCOMPARE(form.closes.count(), 1);
+    }
+
+    // No state or province anywhere, the map sent as an empty list: the form
+    // opens with the state typed, as for any country without states.
+    void noStatesAtAll()
+    {
+        m_cloud.setNoStates(true);
+        ShownForm form;
+        waitLoaded(form);
+        QVERIFY(!form.logic.alertOpen());
+        QCOMPARE(form.mask("countryField"), QStringLiteral("United States"));
+        QVERIFY(form.f("stateField")->editable());
+        QVERIFY(!form.f("stateField")->decorated());
+        QCOMPARE(form.mask("stateField"), form.f("stateField")->prompt());
+        form.set("stateField", "Minnesota");
+        QCOMPARE(form.logic.buildRecord().state, QStringLiteral("Minnesota"));
+        QCOMPARE(form.logic.buildRecord().country, QStringLiteral("US"));
     }
 
     void checksInOrder_data()
@@ -698,6 +716,41 @@ private slots:
         } else {
             QCOMPARE(user.first().value("email"), email);
         }
+    }
+
+    // The verification screen changes no choice: back from it, a state typed
+    // as free text is still there and the form passes its checks again. A
+    // return from a selection list still empties it.
+    void backFromVerification()
+    {
+        ShownForm form;
+        waitLoaded(form);
+        form.logic.idChoiceCheckbox_changeHandler(false);
+        Login::setCountriesSelectedIndex(countryIndex("NO"));
+        form.returnToForm();
+        for (const auto &[name, valid] : validInputs())
+            form.set(name, valid);
+        form.logic.input_focusOutHandler("stateField");
+        form.logic.create_clickHandler();
+        QTRY_COMPARE(form.confirms.count(), 1);
+        QCOMPARE(form.confirms.first().first().toMap().value("state").toString(), QStringLiteral("Finnmark"));
+
+        form.returnToForm();
+        QCOMPARE(form.f("stateField")->text(), QStringLiteral("Finnmark"));
+        QCOMPARE(form.mask("stateField"), QStringLiteral("Finnmark"));
+        QVERIFY(form.f("stateField")->editable());
+        QCOMPARE(form.mask("countryField"), QStringLiteral("Norway"));
+        QCOMPARE(form.logic.firstFailedCheck(), QString());
+        form.logic.create_clickHandler();
+        QTRY_COMPARE(form.confirms.count(), 2);
+        QCOMPARE(form.confirms.last().first().toMap().value("state").toString(), QStringLiteral("Finnmark"));
+
+        form.returnToForm();
+        form.logic.input_fieldMaskClickHandler("timezoneField");
+        QCOMPARE(form.selections.count(), 1);
+        form.returnToForm();
+        QCOMPARE(form.f("stateField")->text(), QString());
+        QCOMPARE(form.mask("stateField"), form.f("stateField")->prompt());
     }
 
     // Answers for a form that is covered or did not ask are not its business.

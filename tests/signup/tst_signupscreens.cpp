@@ -6,6 +6,7 @@
 #include "ScreenHarness.h"
 #include "StandinServer.h"
 
+#include "components/BackKey.h"
 #include "controllers/Login.h"
 #include "utils/Config.h"
 #include "utils/Descriptor.h"
@@ -195,6 +196,23 @@ class TestSignupScreens : public QObject
         QTRY_VERIFY(app.showing(QStringLiteral("SignupViewSelect")));
     }
 
+    // A value shown whole: nothing elided, no line wider than its box, every
+    // line inside its row, and the text as the logic has it apart from the
+    // line breaks; `lines` takes the number of lines.
+    static void checkWhole(QQuickItem *label, const QString &value, int *lines = nullptr)
+    {
+        QVERIFY(label);
+        QVERIFY2(!label->property("truncated").toBool(), qPrintable(value));
+        QVERIFY2(label->property("contentWidth").toReal() <= label->width() + 0.5, qPrintable(value));
+        QQuickItem *row = label->parentItem();
+        QVERIFY2(label->y() >= 0 && label->y() + label->property("contentHeight").toReal() <= row->height(),
+                 qPrintable(value));
+        QCOMPARE(label->property("text").toString().remove(u'\n'), value);
+        QCOMPARE(label->property("value").toString(), value);
+        if (lines)
+            *lines = label->property("lineCount").toInt();
+    }
+
     QList<ReceivedRequest> requestsOf(const QString &op) const
     {
         QList<ReceivedRequest> out;
@@ -224,6 +242,7 @@ private slots:
         QCOMPARE(Config::setMobileEndpoint(host), QString());
         QCOMPARE(Config::setWebEndpoint(host), QString());
         m_cloud.reset();
+        m_cloud.setNoStates(false);
         m_cloud.clearRequests();
     }
 
@@ -250,6 +269,16 @@ private slots:
         openInput(*app, form, QStringLiteral("idField"));
         typeText(app->window, QStringLiteral("001a2bfffe3c4d5e9"));
         auto *id = inView(form, QStringLiteral("idField"));
+        QCOMPARE(id->property("text").toString(), QStringLiteral("00:1a:2b:ff:fe:3c:4d:5e"));
+        QCOMPARE(id->property("cursorPosition").toInt(), 23);
+        // A deletion inside it is not reformatted and leaves the caret where
+        // it was; the colon typed back reformats it and the caret goes to the end.
+        QTest::keyClick(app->window, Qt::Key_Left);
+        QTest::keyClick(app->window, Qt::Key_Left);
+        QTest::keyClick(app->window, Qt::Key_Backspace);
+        QCOMPARE(id->property("text").toString(), QStringLiteral("00:1a:2b:ff:fe:3c:4d5e"));
+        QCOMPARE(id->property("cursorPosition").toInt(), 20);
+        QTest::keyClick(app->window, ':');
         QCOMPARE(id->property("text").toString(), QStringLiteral("00:1a:2b:ff:fe:3c:4d:5e"));
         QCOMPARE(id->property("cursorPosition").toInt(), 23);
 
@@ -321,8 +350,18 @@ private slots:
         render(*app, QStringLiteral("phone-signup-confirm"));
 
         openInput(*app, confirm, QStringLiteral("pinField"));
+        // Any change of the code, a deletion inside it too, puts the caret at its end.
+        auto *pin = inView(confirm, QStringLiteral("pinField"));
+        typeText(app->window, QStringLiteral("1234"));
+        QTest::keyClick(app->window, Qt::Key_Left);
+        QTest::keyClick(app->window, Qt::Key_Left);
+        QCOMPARE(pin->property("cursorPosition").toInt(), 2);
+        QTest::keyClick(app->window, Qt::Key_Backspace);
+        QCOMPARE(pin->property("text").toString(), QStringLiteral("134"));
+        QCOMPARE(pin->property("cursorPosition").toInt(), 3);
+        QMetaObject::invokeMethod(pin, "selectAll");
         typeText(app->window, QStringLiteral("42-42 42x"));
-        QCOMPARE(inView(confirm, QStringLiteral("pinField"))->property("text").toString(), QStringLiteral("424242"));
+        QCOMPARE(pin->property("text").toString(), QStringLiteral("424242"));
         QTest::keyClick(app->window, Qt::Key_Return);
         QTRY_COMPARE(inView(confirm, QStringLiteral("pinFieldMask"))->property("text").toString(), QStringLiteral("424242"));
         click(*app, inView(confirm, QStringLiteral("verifyButton")));
@@ -409,6 +448,21 @@ private slots:
         QVERIFY(!inView(confirm, QStringLiteral("devicePanel"))->isVisible());
         render(*app, QStringLiteral("tablet-signup-confirm"));
 
+        // Back to the form: everything as it was, the typed state too, and
+        // Create takes the user to the verification screen again.
+        BackKey::instance()->watch(app->window);
+        QTest::keyClick(app->window, Qt::Key_Escape);
+        QTRY_VERIFY(app->showing(QStringLiteral("SignupView")));
+        QCOMPARE(app->current(), form);
+        QCOMPARE(inView(form, QStringLiteral("stateFieldMask"))->property("text").toString(), QStringLiteral("Oslo"));
+        QCOMPARE(inView(form, QStringLiteral("cityFieldMask"))->property("text").toString(), QStringLiteral("Oslo"));
+        QCOMPARE(inView(form, QStringLiteral("countryFieldMask"))->property("text").toString(), QStringLiteral("Norway"));
+        click(*app, inView(form, QStringLiteral("createButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(app->showing(QStringLiteral("SignupViewConfirm")), 5000);
+        QVERIFY(!logic->property("alertOpen").toBool());
+        confirm = app->current();
+        confirmLogic = logicOf(confirm);
+
         openInput(*app, confirm, QStringLiteral("pinField"));
         typeText(app->window, QStringLiteral("424242"));
         click(*app, inView(confirm, QStringLiteral("verifyButton")));
@@ -432,7 +486,80 @@ private slots:
         QTRY_VERIFY(app->showing(QStringLiteral("LoginView")));
     }
 
-    // The smallest phone and a failed list load: the message, then the form closes.
+    // The device identifier, which the user checks on the form and on the
+    // verification screen, and the time zone are shown whole on every size:
+    // the identifier on one line when it fits, else broken after its middle
+    // colon; a long time zone on more lines, its row growing.
+    void wholeValues_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("idLines");   // the identifier in capitals
+        QTest::newRow("phone") << "phone" << "Phone" << QSize(320, 480) << 2;
+        QTest::newRow("small phone") << "smallphone" << "Phone" << QSize(284, 427) << 2;
+        QTest::newRow("tablet") << "tablet" << "Tablet" << QSize(1024, 768) << 1;
+    }
+    void wholeValues()
+    {
+        QFETCH(QString, profile);
+        QFETCH(QString, family);
+        QFETCH(QSize, size);
+        QFETCH(int, idLines);
+        const QString id = QStringLiteral("00:1A:2B:FF:FE:3C:4D:5E");
+        useProfile(profile);
+        auto app = start(family, size);
+        QVERIFY(app);
+        QTRY_VERIFY(app->showing(QStringLiteral("LoginView")));
+        QQuickItem *form = openForm(*app);
+        QVERIFY(form);
+        QObject *logic = logicOf(form);
+
+        openInput(*app, form, QStringLiteral("idField"));
+        typeText(app->window, QStringLiteral("001A2BFFFE3C4D5E"));
+        QTest::keyClick(app->window, Qt::Key_Return);
+        QTRY_VERIFY(!inView(form, QStringLiteral("idField"))->isVisible());
+        int lines = 0;
+        checkWhole(inView(form, QStringLiteral("idFieldMask")), id, &lines);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(lines, idLines);
+        checkWhole(inView(form, QStringLiteral("timezoneFieldMask")), QStringLiteral("Central Standard Time (CST)"));
+        if (QTest::currentTestFailed())
+            return;
+        // The longest time zone.
+        pick(*app, form, QStringLiteral("timezoneField"), QStringLiteral("Select Timezone"), 9);
+        checkWhole(inView(form, QStringLiteral("timezoneFieldMask")),
+                   QStringLiteral("Puerto Rico and US Virgin Islands Time (PRT)"));
+        if (QTest::currentTestFailed())
+            return;
+        auto *scroller = inView(form, QStringLiteral("scroller"));
+        scroller->setProperty("contentY", qMax<qreal>(0, scroller->property("contentHeight").toReal() - scroller->height()));
+        render(*app, profile + QStringLiteral("-signup-whole"));
+        scroller->setProperty("contentY", 0);
+        render(*app, profile + QStringLiteral("-signup-whole-id"));
+
+        for (const auto &[name, text] : QList<QPair<QString, QString>>{{"firstnameField", "Ada"},
+                                                                       {"lastnameField", "Lind"},
+                                                                       {"usernameField", "ada@norlet.example"},
+                                                                       {"passwordField", Password},
+                                                                       {"passwordField2", Password},
+                                                                       {"addressField", "1 Lake Ave"},
+                                                                       {"cityField", "Duluth"},
+                                                                       {"zipcodeField", "55802"}})
+            QMetaObject::invokeMethod(logic, "setInputText", Q_ARG(QString, name), Q_ARG(QString, text));
+        scroller->setProperty("contentY", qMax<qreal>(0, scroller->property("contentHeight").toReal() - scroller->height()));
+        click(*app, inView(form, QStringLiteral("createButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(app->showing(QStringLiteral("SignupViewConfirm")), 5000);
+        checkWhole(inView(app->current(), QStringLiteral("idLabel")), id, &lines);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(lines, idLines);
+        render(*app, profile + QStringLiteral("-signup-confirm-whole"));
+    }
+
+    // The smallest phone; a failed list load: the message, then the form
+    // closes; a list without any state or province: the form opens.
     void smallPhoneAndFailedLoad()
     {
         useProfile(QStringLiteral("smallphone"));
@@ -453,6 +580,21 @@ private slots:
         QCOMPARE(logic->property("alertTitle").toString(), QStringLiteral("Alert"));
         render(*app, QStringLiteral("smallphone-signup-load-failed"));
         QMetaObject::invokeMethod(logic, "onAlertAccept");
+        QTRY_VERIFY(app->showing(QStringLiteral("LoginView")));
+
+        // No state or province at all, sent as an empty list: the form opens
+        // and takes the state as typed text.
+        m_cloud.setNoStates(true);
+        form = openForm(*app);
+        QVERIFY(form);
+        QVERIFY(!logicOf(form)->property("alertOpen").toBool());
+        QVERIFY(!inView(form, QStringLiteral("stateFieldDecorator"))->isVisible());
+        openInput(*app, form, QStringLiteral("stateField"));
+        typeText(app->window, QStringLiteral("Texas"));
+        QTest::keyClick(app->window, Qt::Key_Return);
+        QTRY_COMPARE(inView(form, QStringLiteral("stateFieldMask"))->property("text").toString(), QStringLiteral("Texas"));
+        render(*app, QStringLiteral("smallphone-signup-no-states"));
+        click(*app, inView(form, QStringLiteral("closeButton")));
         QTRY_VERIFY(app->showing(QStringLiteral("LoginView")));
     }
 };

@@ -270,8 +270,9 @@ StandinServer::Reply StandinServer::handleStates() const
     const QJsonObject states{{"US", us}, {"CA", ca}, {"AU", au}, {"DE", QJsonArray{}}};
 
     Reply r;
+    const QJsonValue statesValue = m_noStates ? QJsonValue(QJsonArray{}) : QJsonValue(states);
     r.body = QJsonDocument(QJsonObject{{"result", QJsonObject{{"countries", countries},
-                                                              {"states_provinces", states}}}})
+                                                              {"states_provinces", statesValue}}}})
                  .toJson(QJsonDocument::Compact);
     return r;
 }

@@ -98,6 +98,11 @@ public:
     /// Time between two bytes of a `drip` answer (default 1000 ms).
     void setDripIntervalMs(int ms) { m_dripIntervalMs = ms > 0 ? ms : 1000; }
     int dripIntervalMs() const { return m_dripIntervalMs; }
+    /// The country list comes without any state or province, its
+    /// `states_provinces` written as an empty list (as servers that cannot
+    /// tell an empty map from an empty list send it). Kept by reset(), like
+    /// the demo account.
+    void setNoStates(bool on) { m_noStates = on; }
     static Fault faultFromName(const QString &name);
     static QString faultName(Fault kind);
 
@@ -179,4 +184,5 @@ private:
     quint16 m_port = 0;
     quint16 m_webPort = 0;
     int m_dripIntervalMs = 1000;
+    bool m_noStates = false;
 };

@@ -32,7 +32,10 @@ int main(int argc, char *argv[])
                                       StandinServer::defaultDemoEmail);
     const QCommandLineOption passwordOpt("demo-password", "Password of the demo account.", "password",
                                          StandinServer::defaultDemoPassword);
-    parser.addOptions({hostOpt, portOpt, webPortOpt, certOpt, keyOpt, faultOpt, dripOpt, logOpt, emailOpt, passwordOpt});
+    const QCommandLineOption noStatesOpt("no-states", "Send the country list without any state or province, "
+                                         "states_provinces as an empty list.");
+    parser.addOptions({hostOpt, portOpt, webPortOpt, certOpt, keyOpt, faultOpt, dripOpt, logOpt, emailOpt, passwordOpt,
+                       noStatesOpt});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -43,6 +46,7 @@ int main(int argc, char *argv[])
 
     StandinServer server;
     server.setDemoAccount(parser.value(emailOpt), parser.value(passwordOpt));
+    server.setNoStates(parser.isSet(noStatesOpt));
 
     if (parser.isSet(certOpt) != parser.isSet(keyOpt))
         return fail(QStringLiteral("--cert and --key go together"));

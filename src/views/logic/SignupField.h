@@ -21,6 +21,7 @@ class SignupField : public QObject
     Q_PROPERTY(bool editable READ editable NOTIFY editableChanged)
     Q_PROPERTY(bool inputShown READ inputShown NOTIFY inputShownChanged)
     Q_PROPERTY(bool decorated READ decorated NOTIFY decoratedChanged)
+    Q_PROPERTY(bool caretToEnd READ caretToEnd NOTIFY textChanged)
 public:
     SignupField(const QString &name, const QString &prompt, bool password, QObject *parent);
 
@@ -34,6 +35,9 @@ public:
     bool inputShown() const { return m_inputShown; }
     // A selection: the chevron shows beside the mask.
     bool decorated() const { return m_decorated; }
+    // After the logic took the user's last change of the text, the caret goes
+    // to the end of it; otherwise it stays where the user left it.
+    bool caretToEnd() const { return m_caretToEnd; }
 
     // forceNotify: the view's input is told even when the text is unchanged,
     // so an input whose typed text was refused takes the kept text back.
@@ -44,6 +48,7 @@ public:
     void setEditable(bool on);
     void setInputShown(bool on);
     void setDecorated(bool on);
+    void setCaretToEnd(bool on) { m_caretToEnd = on; }
 
 signals:
     void textChanged();
@@ -61,4 +66,5 @@ private:
     bool m_editable = true;
     bool m_inputShown = false;
     bool m_decorated = false;
+    bool m_caretToEnd = false;
 };

@@ -12,7 +12,8 @@ const QString Pin = QStringLiteral("pinField");
 SignupViewConfirmLogic::SignupViewConfirmLogic(QObject *parent)
     : SignupScreenLogic(parent)
 {
-    addField(Pin, tr("Verification code"));
+    // Every change of the code, a deletion too, leaves the caret at its end.
+    addField(Pin, tr("Verification code"))->setCaretToEnd(true);
     listen(Login::events(), [this](const QString &name) {
         if (!m_waiting)
             return;

@@ -120,9 +120,11 @@ void SignupViewLogic::view_activateHandler()
         m_waiting = Waiting::Countries;
         Login::fetchCountries();
     } else {
-        // Back from a selection list: show what it may have changed.
-        onCountriesSuccess();
+        // Back from a selection list: show what it may have changed. The
+        // verification screen changes no choice, so what was typed stays.
+        onCountriesSuccess(m_covered == Covered::Confirm);
     }
+    m_covered = Covered::Nothing;
     writeTimezoneMask();
 }
 
@@ -134,7 +136,7 @@ void SignupViewLogic::writeTimezoneMask()
         field(TimezoneName)->setMask(list.at(i).name);
 }
 
-void SignupViewLogic::onCountriesSuccess()
+void SignupViewLogic::onCountriesSuccess(bool keepTyped)
 {
     const QJsonArray countries = Login::countries();
     const int index = Login::countriesSelectedIndex();
@@ -149,7 +151,7 @@ void SignupViewLogic::onCountriesSuccess()
     country->setText(nameOf(countries.at(index)));
     country->setMask(country->text());
     country->setDecorated(true);
-    updateStatesField();
+    updateStatesField(keepTyped);
     if (!m_initialized) {
         m_initialized = true;
         emit initializedChanged();
@@ -164,7 +166,7 @@ QJsonArray SignupViewLogic::selectedStates() const
     return Login::states().value(code).toArray();
 }
 
-void SignupViewLogic::updateStatesField()
+void SignupViewLogic::updateStatesField(bool keepTyped)
 {
     SignupField *state = field(State);
     const QJsonArray states = selectedStates();
@@ -175,9 +177,11 @@ void SignupViewLogic::updateStatesField()
         state->setText(nameOf(states.at(Login::statesSelectedIndex())));
         state->setDecorated(true);
     } else {
-        // Typed as free text; every return to the form starts it empty again.
+        // Typed as free text; a return from a selection list starts it empty again.
+        const bool typed = keepTyped && state->editable();
         state->setEditable(true);
-        state->setText(QString(), true);
+        if (!typed)
+            state->setText(QString(), true);
         state->setDecorated(false);
     }
     state->setInputShown(false);
@@ -210,6 +214,7 @@ void SignupViewLogic::idField_changeHandler(const QString &text)
 {
     const SignupInput::DeviceIdEdit edit = SignupInput::formatDeviceId(m_idFieldCache, text);
     m_idFieldCache = edit.cache;
+    field(Id)->setCaretToEnd(edit.caretToEnd);
     // Always told, so a refused keystroke leaves the input as the formatter has it.
     field(Id)->setText(edit.text, true);
 }
@@ -236,12 +241,17 @@ void SignupViewLogic::input_fieldMaskClickHandler(const QString &name)
         revealInput(f);
         return;
     }
+    SelectionKind kind;
     if (name == Country && !Login::countries().isEmpty())
-        emit openSelection(int(SelectionKind::Country));
+        kind = SelectionKind::Country;
     else if (name == State && !selectedStates().isEmpty())
-        emit openSelection(int(SelectionKind::State));
+        kind = SelectionKind::State;
     else if (name == TimezoneName)
-        emit openSelection(int(SelectionKind::Timezone));
+        kind = SelectionKind::Timezone;
+    else
+        return;
+    m_covered = Covered::Selection;
+    emit openSelection(int(kind));
 }
 
 QStringList SignupViewLogic::nextCandidates(const QString &name) const
@@ -362,6 +372,7 @@ SignupRecord SignupViewLogic::buildRecord() const
 void SignupViewLogic::onAccountSuccess()
 {
     closeLoading();
+    m_covered = Covered::Confirm;
     emit openConfirm(buildRecord().toMap());
 }
 

@@ -63,10 +63,13 @@ protected:
 
 private:
     enum class Waiting { Nothing, Countries, Account };
+    // The screen this form last opened over itself.
+    enum class Covered { Nothing, Selection, Confirm };
 
-    void onCountriesSuccess();
+    // keepTyped: a state or province typed as free text stays.
+    void onCountriesSuccess(bool keepTyped = false);
     void onCountriesFault();
-    void updateStatesField();
+    void updateStatesField(bool keepTyped = false);
     void onAccountSuccess();
     void onAccountFault();
     void writeTimezoneMask();
@@ -80,4 +83,5 @@ private:
     bool m_safeToClose = false;
     QString m_idFieldCache;
     Waiting m_waiting = Waiting::Nothing;
+    Covered m_covered = Covered::Nothing;
 };

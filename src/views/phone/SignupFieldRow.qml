@@ -12,18 +12,24 @@ Item {
     property string name
     property string caption
     property int inputMethodHints: Qt.ImhNone
-    // The logic rewrites what is typed (identifier, code): the caret follows
-    // the text's end while it grows and stays where it was on a deletion.
+    // The logic rewrites what is typed (identifier, code) and says whether the
+    // caret goes to the text's end or stays where it was.
     property bool formatted: false
     property bool divider: true
     property int captionWidth: width < 280 ? 100 : 112
+    // The mask's value is pairs joined by colons (the device identifier).
+    property bool pairs: false
 
     readonly property QtObject field: logic ? logic.field(name) : null
     readonly property bool editing: field !== null && field.inputShown
     readonly property alias input: input
 
+    // The mask shows its text whole: a longer one takes more lines and the
+    // row grows, the first line where a one-line row has it.
+    readonly property real lineInset: (46 - mask.implicitHeight / Math.max(1, mask.lineCount)) / 2
+
     width: parent ? parent.width : 0
-    height: 46
+    implicitHeight: editing ? 46 : Math.max(46, Math.ceil(mask.implicitHeight + 2 * lineInset))
 
     Rectangle {
         visible: row.divider
@@ -37,7 +43,8 @@ Item {
         id: captionLabel
         anchors.left: parent.left
         anchors.leftMargin: 14
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.top: parent.top
+        anchors.topMargin: (46 - implicitHeight) / 2
         width: row.captionWidth - 14
         text: row.caption
         font.family: Theme.fontFamily
@@ -49,25 +56,23 @@ Item {
         Accessible.name: text
     }
 
-    Text {
+    WholeText {
         id: mask
         objectName: row.name + "Mask"
         anchors.left: parent.left
         anchors.leftMargin: row.captionWidth
         anchors.right: decorator.visible ? decorator.left : parent.right
         anchors.rightMargin: 12
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.top: parent.top
+        anchors.topMargin: row.lineInset
         visible: !row.editing
-        text: row.field ? row.field.mask : ""
-        readonly property bool prompting: row.field !== null && row.field.text === "" && text === row.field.prompt
+        value: row.field ? row.field.mask : ""
+        pairs: row.pairs
+        readonly property bool prompting: row.field !== null && row.field.text === "" && value === row.field.prompt
         color: prompting ? Theme.textDisabled : Theme.textPrimary
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontBody
-        elide: Text.ElideRight
-        textFormat: Text.PlainText
         Accessible.role: Accessible.Button
         Accessible.name: row.caption
-        Accessible.description: prompting ? "" : text
+        Accessible.description: prompting ? "" : value
         Accessible.onPressAction: row.logic.input_fieldMaskClickHandler(row.name)
     }
 
@@ -114,10 +119,9 @@ Item {
 
         onTextEdited: {
             const before = cursorPosition
-            const deleted = row.field !== null && text.length < row.field.text.length
             row.logic.setInputText(row.name, text)
             if (row.formatted)
-                cursorPosition = deleted ? Math.min(before, length) : length
+                cursorPosition = row.field.caretToEnd ? length : Math.min(before, length)
         }
         Keys.onReturnPressed: event => { row.logic.input_enterKeyHandler(row.name); event.accepted = true }
         Keys.onEnterPressed: event => { row.logic.input_enterKeyHandler(row.name); event.accepted = true }

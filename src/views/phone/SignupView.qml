@@ -151,6 +151,7 @@ Item {
                             name: "idField"
                             caption: qsTr("Device ID")
                             formatted: true
+                            pairs: true
                             inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhPreferUppercase
                         }
                     }
@@ -180,7 +181,7 @@ Item {
                     SignupFieldRow {
                         logic: logic; name: "phoneField"; caption: qsTr("Phone")
                         visible: logic.supportPhoneNumber
-                        height: visible ? 46 : 0
+                        height: visible ? implicitHeight : 0
                         inputMethodHints: Qt.ImhDialableCharactersOnly
                     }
                     SignupFieldRow {

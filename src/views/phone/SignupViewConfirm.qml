@@ -125,12 +125,15 @@ Item {
                 Item {
                     id: idRow
                     width: parent.width
-                    height: 46
+                    // The identifier is checked here: shown whole, on two lines when it must.
+                    readonly property real lineInset: (46 - idLabel.implicitHeight / Math.max(1, idLabel.lineCount)) / 2
+                    height: Math.max(46, Math.ceil(idLabel.implicitHeight + 2 * lineInset))
                     Text {
                         id: idCaption
                         anchors.left: parent.left
                         anchors.leftMargin: 14
-                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.top: parent.top
+                        anchors.topMargin: (46 - implicitHeight) / 2
                         width: 98
                         text: qsTr("Device ID")
                         font.family: Theme.fontFamily
@@ -140,20 +143,17 @@ Item {
                         textFormat: Text.PlainText
                         Accessible.name: text
                     }
-                    Text {
+                    WholeText {
                         id: idLabel
                         objectName: "idLabel"
                         anchors.left: idCaption.right
                         anchors.right: parent.right
                         anchors.rightMargin: 12
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: logic.deviceMac
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontBody
-                        color: Theme.textPrimary
-                        elide: Text.ElideRight
-                        textFormat: Text.PlainText
-                        Accessible.name: qsTr("Device ID %1").arg(text)
+                        anchors.top: parent.top
+                        anchors.topMargin: idRow.lineInset
+                        value: logic.deviceMac
+                        pairs: true
+                        Accessible.name: qsTr("Device ID %1").arg(value)
                     }
                 }
             }
