@@ -22,8 +22,9 @@ Item {
     readonly property int titleHeight: 34
 
     Rectangle {
+        objectName: "controlBackground"
         anchors.fill: parent
-        color: Theme.background
+        color: Theme.controlScreen
     }
 
     // ---- title bar with the refresh mark

@@ -21,8 +21,9 @@ Item {
 
     Rectangle {
         id: linen
+        objectName: "controlBackground"
         anchors.fill: parent
-        color: Theme.background
+        color: Theme.controlScreen
         // A fine woven texture, drawn rather than packaged: one small tile
         // made in the theme's colour, repeated.
         Image {
