@@ -42,7 +42,7 @@ Item {
         anchors.fill: parent
         logic: logic
         pagerY: 0
-        pagerHeight: parent.height - 12 - 16
+        pagerHeight: parent.height - 12
         dotsY: parent.height - 12 - 10
         pageComponent: Component {
             ThermostatControlPage {
