@@ -84,6 +84,7 @@ Item {
         id: actionAlert
         active: false
         sourceComponent: Alert {
+            id: dialog
             objectName: "actionAlert"
             buttons: [qsTr("Close")]
             title: qsTr("Options")
@@ -98,6 +99,8 @@ Item {
             readonly property Item accountContent: LocationsAccountContent {
                 objectName: "accountAlertContent"
                 visible: false
+                // Narrower on the smallest phones, so the box keeps its margin.
+                width: Math.min(implicitWidth, dialog.width - 20 - 2 * Theme.margin)
                 account: popups.logic.account
             }
         }

@@ -16,6 +16,8 @@ QtObject {
     readonly property color scrim: "#99000000"
     // Behind the tiles of the information and configuration screens.
     readonly property color tileScreen: "#DADADA"
+    // Behind the control screens' pages, on both families.
+    readonly property color controlScreen: "#DADADA"
     readonly property color scrimLight: "#33000000"
 
     // Chrome of the action and tab bars: the bar colour, its top and bottom

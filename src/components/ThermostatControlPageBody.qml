@@ -17,7 +17,7 @@ Item {
 
     property ThermostatPagesModel pages
     property int index: -1
-    // The layout's size of the controls (the tablet's are larger).
+    // A scale of the controls' sizes; both families draw them at 1.
     property real unit: 1
     // Room kept free around the page's content (the tablet's panel edge).
     property real inset: 0
@@ -58,6 +58,7 @@ Item {
 
     Item {
         id: content
+        objectName: "pageContent"
         x: (page.width - width) / 2
         y: page.inset
         width: page.contentWidth
@@ -80,7 +81,7 @@ Item {
                 Text {
                     id: indoorTempLabel
                     objectName: "indoorTempLabel"
-                    y: logic.tempTop * page.unit - 10
+                    y: logic.tempTop
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: logic.tempText
@@ -94,7 +95,7 @@ Item {
                 Text {
                     id: equipmentStateLabel
                     objectName: "equipmentStateLabel"
-                    y: logic.stateTop * page.unit
+                    y: logic.stateTop
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: logic.stateText
@@ -148,7 +149,7 @@ Item {
                         id: coolSPGroup
                         objectName: "coolSPGroup"
                         visible: logic.coolVisible
-                        y: logic.bothSetPoints ? 7 * page.unit - 4 : (parent.height - height) / 2
+                        y: logic.bothSetPoints ? 7 : (parent.height - height) / 2
                         text: logic.coolText
                         fontSize: logic.coolFontSize
                         caption: qsTr("Cool to")
@@ -158,7 +159,7 @@ Item {
                         id: heatSPGroup
                         objectName: "heatSPGroup"
                         visible: logic.heatVisible
-                        y: logic.bothSetPoints ? parent.height - height - 7 * page.unit + 4 : (parent.height - height) / 2
+                        y: logic.bothSetPoints ? parent.height - height - 7 : (parent.height - height) / 2
                         text: logic.heatText
                         fontSize: logic.heatFontSize
                         caption: qsTr("Heat to")

@@ -95,6 +95,39 @@ private slots:
         }
         QVERIFY(render(*s, *m_clock, profile + QStringLiteral("-office")));
     }
+
+    // The Account dialog's labels and values keep a margin inside its box on
+    // every phone width, however narrow.
+    void accountDialogFits_data() { phonePagesFit_data(); }
+    void accountDialogFits()
+    {
+        QFETCH(QString, profile);
+        QFETCH(QSize, size);
+        auto s = start(profile, size);
+        QVERIFY(s);
+        QVERIFY(signIn(this));
+        QVERIFY(open(*s, QStringLiteral("Phone")));
+        s->logic()->actionButtonClicked();
+        s->logic()->accountButtonClicked();
+        QQuickItem *content = nullptr;
+        QTRY_VERIFY((content = s->item(QStringLiteral("accountAlertContent"))) && content->isVisible());
+        QQuickItem *box = s->item(QStringLiteral("box"));
+        QVERIFY(box);
+        QVERIFY(render(*s, *m_clock, profile + QStringLiteral("-account")));
+        const QRectF inner = s->sceneRect(box).adjusted(12, 0, -12, 0);
+        int texts = 0;
+        for (QQuickItem *item : content->findChildren<QQuickItem *>()) {
+            if (!item->inherits("QQuickText") || item->property("text").toString().isEmpty())
+                continue;
+            ++texts;
+            const QRectF r = textRect(*s, item);
+            QVERIFY2(r.left() >= inner.left() && r.right() <= inner.right(),
+                     qPrintable(QStringLiteral("\"%1\" at %2..%3 in a box of %4..%5")
+                                    .arg(item->property("text").toString()).arg(r.left()).arg(r.right())
+                                    .arg(inner.left() - 12).arg(inner.right() + 12)));
+        }
+        QCOMPARE(texts, 8);
+    }
 };
 
 QTEST_MAIN(TestLocationsLooks)

@@ -5,7 +5,9 @@
 #include "utils/AppLifecycle.h"
 #include "utils/Clock.h"
 #include "utils/Config.h"
+#include "utils/DeviceProfile.h"
 #include "utils/EventChannel.h"
+#include "utils/Platform.h"
 #include "utils/types/Convert.h"
 #include "views/logic/ThermostatControlViewLogic.h"
 #include "views/logic/ThermostatPagesModel.h"
@@ -447,6 +449,49 @@ private slots:
         home["weather"] = w;
         show(false, {home});
         QVERIFY(!view->weatherVisible());
+    }
+
+    // What stands in place of the weather block: nothing while it shows; a
+    // small screen leaves out weather the location has, which the text says
+    // apart from a location without weather.
+    void noWeatherText_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QString>("weather"); // "whole", "no cast", "none" or "no location"
+        QTest::addColumn<QString>("text");
+        const QString elsewhere = QStringLiteral("The weather is on the locations screen");
+        const QString none = QStringLiteral("No weather for this location");
+        QTest::newRow("phone, weather") << "phone" << "whole" << QString();
+        QTest::newRow("phone, no cast") << "phone" << "no cast" << none;
+        QTest::newRow("phone, no weather") << "phone" << "none" << none;
+        QTest::newRow("phone, no location") << "phone" << "no location" << none;
+        QTest::newRow("small phone, weather") << "smallphone" << "whole" << elsewhere;
+        QTest::newRow("small phone, no cast") << "smallphone" << "no cast" << none;
+        QTest::newRow("small phone, no weather") << "smallphone" << "none" << none;
+        QTest::newRow("small phone, no location") << "smallphone" << "no location" << none;
+    }
+    void noWeatherText()
+    {
+        QFETCH(QString, profile);
+        QFETCH(QString, weather);
+        QFETCH(QString, text);
+        DeviceFacts facts;
+        QVERIFY(DeviceProfile::parse(profile, &facts));
+        DeviceProfile::setCurrent(facts);
+        Platform::resetForTest();
+        QJsonObject home = location("Home", {thermostat(1)});
+        QVERIFY(home["weather"].toObject().contains("cast"));
+        if (weather == QLatin1String("no cast")) {
+            QJsonObject w = home["weather"].toObject();
+            w.remove("cast");
+            home["weather"] = w;
+        } else if (weather == QLatin1String("none")) {
+            home.remove("weather");
+        }
+        show(false, weather == QLatin1String("no location") ? QJsonArray() : QJsonArray{home});
+        QCOMPARE(view->fullScreen(), profile == QLatin1String("phone"));
+        QCOMPARE(view->weatherVisible(), text.isEmpty());
+        QCOMPARE(view->noWeatherText(), text);
     }
 
     void emptyList()

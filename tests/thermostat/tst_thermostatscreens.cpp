@@ -15,7 +15,9 @@
 #include "views/logic/ThermostatControlViewLogic.h"
 #include "views/logic/ThermostatViewLogic.h"
 
+#include <QColor>
 #include <QDir>
+#include <QFont>
 #include <QFontDatabase>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
@@ -306,6 +308,162 @@ private slots:
         m_clock->advance(500);
         QCOMPARE(control->viewState(), QString("edit"));
         QCOMPARE(requestsOf(QStringLiteral("change")).size(), changesBefore);
+    }
+
+    // Opens the control screen of `profile`: the phone's through the
+    // locations screen, the tablet's frame pushed on its own.
+    std::unique_ptr<Screen> openControl(const QString &profile, QSize size)
+    {
+        auto s = start(profile, size);
+        if (!s)
+            return s;
+        if (profile == QLatin1String("tablet")) {
+            if (!signIn())
+                return nullptr;
+            push(*s, QStringLiteral("qrc:/Norlet/Tablet/ThermostatView.qml"), QStringLiteral("ThermostatView"));
+            if (!QTest::qWaitFor([&] { return s->pageItem(0, QStringLiteral("indoorTempLabel")); }, 5000))
+                return nullptr;
+        } else {
+            openThermostat(*s, 0);
+        }
+        return QTest::currentTestFailed() ? nullptr : std::move(s);
+    }
+    // Shows the thermostat at `index` of the Home location.
+    void showHome(Screen &s, int index)
+    {
+        Locations::setEquipmentSelectedIndex(index);
+        m_clock->advance(400);
+        QTRY_VERIFY(shown(s.pageItem(index, QStringLiteral("equipmentGroup"))));
+    }
+    // The top of a page's control within the page's content, which is the
+    // whole page on a phone and what the panel holds on a tablet.
+    static qreal topInPage(Screen &s, int index, const QString &name)
+    {
+        QQuickItem *item = s.pageItem(index, name);
+        return item ? item->mapToItem(s.pageItem(index, QStringLiteral("pageContent")), QPointF()).y() : -1;
+    }
+    static int pixelSize(QQuickItem *text) { return text->property("font").value<QFont>().pixelSize(); }
+
+    // The page's lines stand at their offsets from the top, and in auto the
+    // set points 7 from the top and bottom of their area, at the same sizes
+    // on both families: the tablet's page adds only its panel around them.
+    void controlPageGeometry_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << "phone" << QSize(320, 480);
+        QTest::newRow("small phone") << "smallphone" << QSize(284, 426);
+        QTest::newRow("tablet") << "tablet" << QSize(640, 560);
+    }
+    void controlPageGeometry()
+    {
+        QFETCH(QString, profile);
+        QFETCH(QSize, size);
+        auto s = openControl(profile, size);
+        QVERIFY(s);
+        struct Display
+        {
+            const char *name;
+            const char *key;
+            int location, index;
+            qreal tempTop, stateTop;
+            bool bothSetPoints;
+        };
+        const Display displays[] = {
+            {"program on, heat", "program", 0, 0, 26, 94, false},
+            {"away, auto", "away-auto", 0, 2, 26, 86, true},
+            {"commercial, auto", "commercial-auto", 2, 0, 22, 86, true},
+        };
+        for (const Display &d : displays) {
+            const QByteArray what = QByteArray(d.name);
+            if (d.location == 2)
+                showOffice(*s, d.index);
+            else
+                showHome(*s, d.index);
+            if (QTest::currentTestFailed())
+                return;
+            QQuickItem *content = s->pageItem(d.index, QStringLiteral("pageContent"));
+            QQuickItem *page = s->pageItem(d.index, QStringLiteral("ThermostatControlPage"));
+            QVERIFY(content && page);
+            const QRectF inPage = content->mapRectToItem(page, QRectF(0, 0, content->width(), content->height()));
+            if (QQuickItem *panel = s->pageItem(d.index, QStringLiteral("bgPanel"))) {
+                QVERIFY2(profile == QLatin1String("tablet"), "only the tablet's page has a panel");
+                const QRectF p = panel->mapRectToItem(page, QRectF(0, 0, panel->width(), panel->height()));
+                QVERIFY2(p.contains(inPage) && inPage.top() >= p.top() + 8 && inPage.bottom() <= p.bottom() - 8,
+                         "the panel holds the content with room around it");
+            } else {
+                QVERIFY2(profile != QLatin1String("tablet"), "the tablet's page has its panel");
+                QCOMPARE(inPage, QRectF(0, 0, page->width(), page->height()));
+            }
+            QCOMPARE(topInPage(*s, d.index, QStringLiteral("indoorTempLabel")), d.tempTop);
+            QCOMPARE(topInPage(*s, d.index, QStringLiteral("equipmentStateLabel")), d.stateTop);
+            QVERIFY2(pixelSize(s->pageItem(d.index, QStringLiteral("indoorTempLabel"))) == 58, what);
+            QQuickItem *heat = s->pageItem(d.index, QStringLiteral("heatSPGroup"));
+            QQuickItem *cool = s->pageItem(d.index, QStringLiteral("coolSPGroup"));
+            QVERIFY2(heat && shown(heat), what);
+            QVERIFY2(shown(cool) == d.bothSetPoints, what);
+            if (d.bothSetPoints) {
+                QCOMPARE(cool->y(), 7.0);
+                QCOMPARE(heat->parentItem()->height() - heat->y() - heat->height(), 7.0);
+            }
+            // The value under the caption: 24 for a whole number.
+            QQuickItem *value = heat->childItems().last();
+            QVERIFY2(pixelSize(value) == 24, what);
+            render(*s, profile + QStringLiteral("-page-") + QLatin1String(d.key));
+        }
+    }
+
+    // The control screen's ground, and where its pager and weather sit.
+    void controlScreenLooks_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << "phone" << QSize(320, 480);
+        QTest::newRow("small phone") << "smallphone" << QSize(284, 426);
+        QTest::newRow("tablet") << "tablet" << QSize(640, 560);
+    }
+    void controlScreenLooks()
+    {
+        QFETCH(QString, profile);
+        QFETCH(QSize, size);
+        auto s = openControl(profile, size);
+        QVERIFY(s);
+        QQuickItem *view = s->item(QStringLiteral("ThermostatControlView"));
+        QVERIFY(view);
+        QQuickItem *ground = Screen::findItem(view, QStringLiteral("controlBackground"));
+        QVERIFY(ground);
+        QCOMPARE(ground->property("color").value<QColor>(), QColor(0xDA, 0xDA, 0xDA));
+        QCOMPARE(ground->size(), view->size());
+        QQuickItem *scroller = Screen::findItem(view, QStringLiteral("scroller"));
+        QVERIFY(scroller);
+        QQuickItem *errorLabel = Screen::findItem(view, QStringLiteral("errorLabel"));
+        if (profile == QLatin1String("tablet")) {
+            // Left 0, right 0, top 0, bottom 12.
+            const QRectF r = scroller->mapRectToItem(view, QRectF(0, 0, scroller->width(), scroller->height()));
+            QCOMPARE(r, QRectF(0, 0, view->width(), view->height() - 12));
+            return;
+        }
+        if (profile == QLatin1String("smallphone")) {
+            // The compact layout: no weather although the location has some.
+            QVERIFY(Locations::locationObject().value("weather").toObject().contains("cast"));
+            QVERIFY(shown(errorLabel));
+            QCOMPARE(errorLabel->property("text").toString(), QString("The weather is on the locations screen"));
+            QCOMPARE(scroller->y(), 30.0);
+            QCOMPARE(s->item(QStringLiteral("hwConfirmationPanel"))->height(), 56.0);
+            QCOMPARE(s->item(QStringLiteral("hwConfirmationPanelButton1"))->y(), 10.0);
+            return;
+        }
+        QVERIFY(!shown(errorLabel));
+        // The outdoor temperature's top within its place, by its font.
+        QQuickItem *out = Screen::findItem(view, QStringLiteral("weatherOutLabel"));
+        QVERIFY(out);
+        QCOMPARE(out->property("text").toString(), QString::fromUtf8("41°"));
+        QCOMPARE(pixelSize(out), 42);
+        QCOMPARE(out->y(), 4.0);
+        showOffice(*s, 0);
+        QTRY_COMPARE(out->property("text").toString(), QString::fromUtf8("101°"));
+        QCOMPARE(pixelSize(out), 30);
+        QCOMPARE(out->y(), 10.0);
     }
 
     void tabletLooks()

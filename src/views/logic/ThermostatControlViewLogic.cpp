@@ -163,7 +163,7 @@ void ThermostatControlViewLogic::build()
     if (m_built)
         return;
     m_built = true;
-    m_fullScreen = m_tablet || Platform::fullscreen();
+    set(m_fullScreen, m_tablet || Platform::fullscreen());
     if (m_tablet && m_height > 0 && m_height < CompactHeight)
         setState(QStringLiteral("defaultsmall"));
     indexChanged(QString());
@@ -345,9 +345,15 @@ void ThermostatControlViewLogic::drawWeather()
     const QJsonObject location = Locations::locationObject();
     const QJsonValue weatherValue = location.value(QLatin1String("weather"));
     const QJsonObject weather = weatherValue.toObject();
-    const bool shown = m_fullScreen && Locations::hasLocationObject() && weatherValue.isObject()
+    const bool hasWeather = Locations::hasLocationObject() && weatherValue.isObject()
         && weather.contains(QLatin1String("cast"));
+    const bool shown = m_fullScreen && hasWeather;
     set(m_weather, shown);
+    // A small screen leaves out weather the location has: it shows on the
+    // locations screen instead.
+    set(m_noWeatherText, shown ? QString()
+                        : hasWeather ? QStringLiteral("The weather is on the locations screen")
+                                     : QStringLiteral("No weather for this location"));
     if (!shown)
         return;
     const QString icon = Convert::valueText(weather.value(QLatin1String("icon")));

@@ -30,7 +30,8 @@ class ThermostatControlViewLogic : public ScreenLogic, public QQmlParserStatus
     // The tablet's height picks its compact state.
     Q_PROPERTY(double viewHeight READ viewHeight WRITE setViewHeight NOTIFY shownChanged)
     Q_PROPERTY(ThermostatPagesModel *pages READ pages CONSTANT)
-    Q_PROPERTY(bool fullScreen READ fullScreen CONSTANT)
+    // Known once the screen is complete: bindings made before read the default.
+    Q_PROPERTY(bool fullScreen READ fullScreen NOTIFY shownChanged)
 
     Q_PROPERTY(QString viewState READ viewState NOTIFY shownChanged)
     Q_PROPERTY(QString title READ title NOTIFY shownChanged)
@@ -45,6 +46,8 @@ class ThermostatControlViewLogic : public ScreenLogic, public QQmlParserStatus
     Q_PROPERTY(QString alertText READ alertText NOTIFY shownChanged)
 
     Q_PROPERTY(bool weatherVisible READ weatherVisible NOTIFY shownChanged)
+    // What shows in place of the weather block.
+    Q_PROPERTY(QString noWeatherText READ noWeatherText NOTIFY shownChanged)
     Q_PROPERTY(QString weatherImage READ weatherImage NOTIFY shownChanged)
     Q_PROPERTY(QString weatherNow READ weatherNow NOTIFY shownChanged)
     Q_PROPERTY(QString weatherOut READ weatherOut NOTIFY shownChanged)
@@ -99,6 +102,7 @@ public:
     QString alertText() const { return m_alertText; }
 
     bool weatherVisible() const { return m_weather; }
+    QString noWeatherText() const { return m_noWeatherText; }
     QString weatherImage() const { return m_weatherImage; }
     QString weatherNow() const { return m_weatherNow; }
     QString weatherOut() const { return m_weatherOut; }
@@ -265,6 +269,7 @@ private:
     QString m_alertText;
 
     bool m_weather = false;
+    QString m_noWeatherText;
     QString m_weatherImage;
     QString m_weatherNow;
     QString m_weatherOut;

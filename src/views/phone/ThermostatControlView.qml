@@ -22,8 +22,9 @@ Item {
     readonly property int titleHeight: 34
 
     Rectangle {
+        objectName: "controlBackground"
         anchors.fill: parent
-        color: Theme.background
+        color: Theme.controlScreen
     }
 
     // ---- title bar with the refresh mark
@@ -126,8 +127,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
-        // On a small screen the weather stays on the locations screen.
-        text: logic.fullScreen ? qsTr("No weather for this location") : qsTr("The weather is on the locations screen")
+        text: logic.noWeatherText
         textFormat: Text.PlainText
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall

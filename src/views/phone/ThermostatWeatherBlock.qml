@@ -25,13 +25,13 @@ Rectangle {
     Item {
         id: outPlace
         x: mainImage.x + mainImage.width + 6
-        y: 2
+        y: 0
         width: 90
-        height: 48
+        height: 52
         Text {
             id: weatherOutLabel
             objectName: "weatherOutLabel"
-            y: block.logic.weatherOutTop - 6
+            y: block.logic.weatherOutTop
             text: block.logic.weatherOut
             textFormat: Text.PlainText
             font.family: Theme.fontFamily
@@ -45,7 +45,8 @@ Rectangle {
         id: weatherNowLabel
         objectName: "weatherNowLabel"
         x: outPlace.x
-        y: 46
+        // Under the large figure's baseline.
+        y: outPlace.y + outPlace.height
         width: todayColumn.x - x - 4
         elide: Text.ElideRight
         text: block.logic.weatherNow
@@ -101,7 +102,7 @@ Rectangle {
     Rectangle {
         id: divider
         x: 8
-        y: 66
+        y: 72
         width: parent.width - 16
         height: 1
         color: Theme.divider

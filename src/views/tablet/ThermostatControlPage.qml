@@ -1,11 +1,10 @@
 import QtQuick
 import Norlet.Controls
 
-// A thermostat's page in the tablet control screen's pager: larger controls
-// on a panel of their own over the screen's background.
+// A thermostat's page in the tablet control screen's pager: the phone's
+// controls on a panel of their own over the screen's background.
 ThermostatControlPageBody {
     id: page
-    unit: 1.25
     inset: 28
 
     Rectangle {

@@ -21,8 +21,9 @@ Item {
 
     Rectangle {
         id: linen
+        objectName: "controlBackground"
         anchors.fill: parent
-        color: Theme.background
+        color: Theme.controlScreen
         // A fine woven texture, drawn rather than packaged: one small tile
         // made in the theme's colour, repeated.
         Image {
@@ -41,7 +42,7 @@ Item {
         anchors.fill: parent
         logic: logic
         pagerY: 0
-        pagerHeight: parent.height - 12 - 16
+        pagerHeight: parent.height - 12
         dotsY: parent.height - 12 - 10
         pageComponent: Component {
             ThermostatControlPage {
