@@ -102,6 +102,14 @@ ThermostatControlViewLogic::ThermostatControlViewLogic(QObject *parent)
             refreshFinished();
         }
     });
+    // Behind another tab, or made before the first list came, the tablet
+    // screen hears no redraw: a new list or location it missed is drawn when
+    // it shows again.
+    connect(Locations::events(), &EventChannel::fired, this, [this](const QString &name) {
+        if (m_tablet && !screenActive()
+            && (name == QLatin1String("locations") || name == QLatin1String("locationSelectedIndex")))
+            m_listMissed = true;
+    });
     listen(AppEvents::events(), [this](const QString &name) {
         if (!m_tablet)
             return;
@@ -193,8 +201,14 @@ bool ThermostatControlViewLogic::confirmDelayActive() const
 
 void ThermostatControlViewLogic::onActivated()
 {
-    if (m_tablet)
+    if (m_tablet) {
+        // The selected thermostat whenever the tab shows, so a step goes to
+        // the one picked in the list meanwhile.
+        const bool missed = m_listMissed;
+        m_listMissed = false;
+        indexChanged(missed ? QStringLiteral("locations") : QString());
         return;
+    }
     pause();
     m_isActive = true;
     resume();
