@@ -153,6 +153,36 @@ class TestAppThermostat : public QObject
                 found = candidate;
         return found;
     }
+    // Lets `ms` of the app's time pass (the pager's moves, the panel's delay).
+    void letTimePass(int ms)
+    {
+        for (int t = 0; t < ms; t += 20) {
+            m_clock->advance(20);
+            QTest::qWait(5);
+        }
+    }
+    // The one `name` on show inside the tablet's thermostat area (a pager
+    // keeps its neighbouring pages, clipped out of sight).
+    QQuickItem *inThermostatArea(const QString &name) const
+    {
+        QQuickItem *area = anyItem(QStringLiteral("thermostatArea"));
+        if (!area)
+            return nullptr;
+        const QRectF bounds = area->mapRectToScene(QRectF(0, 0, area->width(), area->height()));
+        for (QQuickItem *candidate : items(name))
+            if (shownOnScreen(candidate)
+                && bounds.contains(candidate->mapToScene(QPointF(candidate->width() / 2, candidate->height() / 2))))
+                return candidate;
+        return nullptr;
+    }
+    int indexOfLocation(const QString &name) const
+    {
+        const QJsonArray list = Locations::locations();
+        for (int i = 0; i < list.size(); ++i)
+            if (list.at(i).toObject().value("name").toString() == name)
+                return i;
+        return -1;
+    }
     void back() { QTest::keyClick(m_window, Qt::Key_Escape); }
     void tapAt(QPointF scenePoint) { QTest::mouseClick(m_window, Qt::LeftButton, {}, scenePoint.toPoint()); }
     // Lets a layout that just changed (a button shown in the action bar)
@@ -643,6 +673,78 @@ private slots:
         tap(QStringLiteral("tab2"));
         QTest::qWait(100);
         QCOMPARE(frame()->currentTab(), 0);
+    }
+
+    // On a tablet a thermostat picked in the list (or on another location's
+    // page) while the information or configuration tab shows is the one the
+    // control tab shows when it comes back: a step and Send change it, and
+    // the list keeps it selected.
+    void tabletControlTabShowsThePick_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("indoor");
+        QTest::newRow("information, another row") << 1 << "Home" << 1 << "Upstairs" << "1002" << "79°";
+        QTest::newRow("configuration, another row") << 2 << "Home" << 1 << "Upstairs" << "1002" << "79°";
+        QTest::newRow("information, another location") << 1 << "Workshop" << 0 << "Workbench" << "4001" << "18.5°";
+    }
+    void tabletControlTabShowsThePick()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, location);
+        QFETCH(int, row);
+        QFETCH(QString, name);
+        QFETCH(QString, id);
+        QFETCH(QString, indoor);
+        QVERIFY(start(QStringLiteral("tablet")));
+        openThermostat();
+        QObject *locations = logicOf(QStringLiteral("LocationsView"));
+        showTab(tab);
+        if (location != QLatin1String("Home")) {
+            const int index = indexOfLocation(location);
+            QVERIFY(index >= 0);
+            QMetaObject::invokeMethod(locations, "pagerChanged", Q_ARG(int, index));
+        }
+        QMetaObject::invokeMethod(locations, "rowTapped", Q_ARG(int, row));
+        QVERIFY(until([&] { return Locations::equipmentObject().value("name").toString() == name; }));
+        frameStays(tab);
+
+        showTab(0);
+        QObject *control = logicOf(QStringLiteral("ThermostatControlView"));
+        QVERIFY(control);
+        QVERIFY(until([control] { return control->property("screenActive").toBool(); }));
+        QCOMPARE(control->property("title").toString(), name);
+        QCOMPARE(control->property("pagerIndex").toInt(), row);
+        QQuickItem *scroller = inThermostatArea(QStringLiteral("scroller"));
+        QVERIFY(scroller);
+        QVERIFY(until([scroller, row] { return scroller->property("selectedIndex").toInt() == row; }));
+        letTimePass(600); // the pager's move
+        QQuickItem *reading = inThermostatArea(QStringLiteral("indoorTempLabel"));
+        QVERIFY(reading);
+        QCOMPARE(reading->property("text").toString(), indoor);
+        render(QStringLiteral("control-after-pick-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')).remove(QLatin1Char(',')));
+
+        m_cloud.clearRequests();
+        QQuickItem *warmer = inThermostatArea(QStringLiteral("warmerButton"));
+        QVERIFY(warmer);
+        tapAt(warmer->mapToScene(QPointF(warmer->width() / 2, warmer->height() / 2)));
+        QVERIFY(until([locations] { return locations->property("viewState").toString() == QLatin1String("edit"); }));
+        QTest::qWait(400); // the panel slides in
+        tap(QStringLiteral("editAccept"));
+        QVERIFY(until([this] { return requestsOf("change") == 1; }));
+        QVERIFY(until([control, locations] {
+            return !control->property("loadingOpen").toBool()
+                && locations->property("viewState").toString() == QLatin1String("default");
+        }));
+        for (const auto &r : m_cloud.requests())
+            if (r.op == QLatin1String("change"))
+                QCOMPARE(r.value(QStringLiteral("id")), id);
+        QCOMPARE(Locations::equipmentObject().value("name").toString(), name);
+        QCOMPARE(locations->property("listSelection").toInt(), row);
+        QCOMPARE(control->property("pagerIndex").toInt(), row);
     }
 
     // A choice confirmed on the configuration tab stays when an unrelated
