@@ -12,6 +12,7 @@
 #include "utils/Clock.h"
 #include "utils/Config.h"
 #include "utils/DeviceProfile.h"
+#include "utils/EventChannel.h"
 #include "utils/Platform.h"
 #include "views/logic/OrientationLock.h"
 #include "views/logic/ThermostatConfigureViewLogic.h"
@@ -745,6 +746,64 @@ private slots:
         QCOMPARE(Locations::equipmentObject().value("name").toString(), name);
         QCOMPARE(locations->property("listSelection").toInt(), row);
         QCOMPARE(control->property("pagerIndex").toInt(), row);
+    }
+
+    // A tablet send that the application leaves for the background (or the
+    // display turning off) before its answer: the answer lands as it would
+    // have, the sent set point shown and kept as confirmed, and the host
+    // hears the end of the change once.
+    void tabletSendOutlivesTheBackground_data()
+    {
+        QTest::addColumn<bool>("backBeforeAnswer");
+        QTest::newRow("answer in the background") << false;
+        QTest::newRow("back before the answer") << true;
+    }
+    void tabletSendOutlivesTheBackground()
+    {
+        QFETCH(bool, backBeforeAnswer);
+        QVERIFY(start(QStringLiteral("tablet")));
+        openThermostat();
+        QObject *locations = logicOf(QStringLiteral("LocationsView"));
+        QObject *control = logicOf(QStringLiteral("ThermostatControlView"));
+        QVERIFY(control);
+        const double heat = Locations::equipmentObject().value("heat").toDouble();
+        QQuickItem *warmer = inThermostatArea(QStringLiteral("warmerButton"));
+        QVERIFY(warmer);
+        tapAt(warmer->mapToScene(QPointF(warmer->width() / 2, warmer->height() / 2)));
+        QVERIFY(until([locations] { return locations->property("viewState").toString() == QLatin1String("edit"); }));
+        QTest::qWait(400); // the panel slides in
+        m_cloud.clearRequests();
+
+        QStringList events;
+        QObject listening;
+        connect(AppEvents::events(), &EventChannel::fired, &listening,
+                [&events](const QString &name) { events.append(name); });
+        QQuickItem *send = visibleItem(QStringLiteral("editAccept"));
+        QVERIFY(send);
+        tapAt(send->mapToScene(QPointF(send->width() / 2, send->height() / 2)));
+        QVERIFY(control->property("loadingOpen").toBool());
+        // The same turn: the answer cannot be in yet.
+        AppLifecycle::instance()->setActive(false);
+        if (backBeforeAnswer)
+            AppLifecycle::instance()->setActive(true);
+        QVERIFY(until([control] { return !control->property("loadingOpen").toBool(); }));
+        letTimePass(100);
+        QCOMPARE(requestsOf("change"), 1);
+        QCOMPARE(m_cloud.requests().constFirst().value(QStringLiteral("hsp")).toDouble(), heat + 1);
+        QCOMPARE(Locations::equipmentObject().value("heat").toDouble(), heat + 1);
+        const QJsonObject confirmed = Locations::baseline().at(Locations::locationSelectedIndex()).toObject()
+            .value("equipment").toArray().at(Locations::equipmentSelectedIndex()).toObject();
+        QCOMPARE(confirmed.value("heat").toDouble(), heat + 1);
+        QCOMPARE(events, (QStringList{QStringLiteral("equipment_change_accept"), QStringLiteral("equipment_change_stop")}));
+        QCOMPARE(locations->property("viewState").toString(), QStringLiteral("default"));
+        QVERIFY(!control->property("alertOpen").toBool());
+
+        // Back in the foreground the page shows the sent value.
+        AppLifecycle::instance()->setActive(true);
+        QVERIFY(until([locations] { return !locations->property("refreshing").toBool(); }));
+        QQuickItem *heatTo = inThermostatArea(QStringLiteral("heatSPGroup"));
+        QVERIFY(heatTo);
+        QCOMPARE(heatTo->property("text").toString(), QStringLiteral("%1°").arg(heat + 1));
     }
 
     // A choice confirmed on the configuration tab stays when an unrelated

@@ -526,6 +526,56 @@ private slots:
         QCOMPARE(heat(), 68.0);
     }
 
+    // A send already out is never discarded, whatever asks for a discard
+    // meanwhile (the host's cancel, the screen leaving): the working list
+    // keeps the sent values and the answer lands as it would have, its end of
+    // the change told to the host once.
+    void sendOutlivesLeaving_data()
+    {
+        QTest::addColumn<bool>("tablet");
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("phone, screen leaves") << false << "screen";
+        QTest::newRow("tablet, host cancels") << true << "cancel";
+        QTest::newRow("tablet, screen leaves") << true << "screen";
+    }
+    void sendOutlivesLeaving()
+    {
+        QFETCH(bool, tablet);
+        QFETCH(QString, leave);
+        show(tablet);
+        if (tablet) {
+            warmer();
+            AppEvents::events()->fire("equipment_change_accept");
+        } else {
+            editOnce();
+            view->sendClicked();
+        }
+        QCOMPARE(sends.size(), 1);
+        QVERIFY(view->loadingOpen());
+        hostEvents.clear();
+        if (leave == QLatin1String("cancel"))
+            AppEvents::events()->fire("equipment_change_cancel");
+        else
+            view->setScreenActive(false);
+        QCOMPARE(heat(), 69.0);
+        QVERIFY(view->loadingOpen());
+        QVERIFY(hostEvents.isEmpty());
+
+        modeAnswer(true);
+        QVERIFY(!view->loadingOpen());
+        QVERIFY(!ThermostatControlViewLogic::anyBusy());
+        QVERIFY(!view->changePending());
+        QCOMPARE(heat(), 69.0);
+        QCOMPARE(baselineHeat(), 69.0);
+        QCOMPARE(hostEvents, tablet ? QStringList({"equipment_change_stop"}) : QStringList());
+        if (leave == QLatin1String("screen")) {
+            // Off the display the answer starts no refresh loop.
+            QVERIFY(!view->refreshTimerActive());
+            clock->advance(60000);
+            QCOMPARE(refreshes, 0);
+        }
+    }
+
     // The tablet's tiled ground: a tile of `step` units with its first row
     // and column in the line's colour and the rest clear, so tiles laid side
     // by side draw one line every `step`.

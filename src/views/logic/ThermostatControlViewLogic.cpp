@@ -106,9 +106,15 @@ ThermostatControlViewLogic::ThermostatControlViewLogic(QObject *parent)
     // screen hears no redraw: a new list or location it missed is drawn when
     // it shows again.
     connect(Locations::events(), &EventChannel::fired, this, [this](const QString &name) {
-        if (m_tablet && !screenActive()
-            && (name == QLatin1String("locations") || name == QLatin1String("locationSelectedIndex")))
+        if (screenActive())
+            return;
+        if (m_tablet && (name == QLatin1String("locations") || name == QLatin1String("locationSelectedIndex")))
             m_listMissed = true;
+        // A send of ours lands whenever its answer comes, on display or not.
+        if (m_sending && name == QLatin1String("mode_success"))
+            modeSuccess();
+        else if (m_sending && name == QLatin1String("mode_fault"))
+            modeFault();
     });
     listen(AppEvents::events(), [this](const QString &name) {
         if (!m_tablet)
@@ -487,7 +493,8 @@ void ThermostatControlViewLogic::modeSuccess()
     m_confirmDelay->stop();
     m_pending = false;
     m_editedId.clear();
-    resume();
+    if (screenActive())
+        resume();
     changed();
 }
 
@@ -516,7 +523,8 @@ void ThermostatControlViewLogic::cancelClicked()
 
 void ThermostatControlViewLogic::discard()
 {
-    if (m_discarding)
+    // A change already sent is ended by its answer alone.
+    if (m_discarding || m_sending)
         return;
     m_discarding = true;
     m_confirmDelay->stop();
