@@ -806,6 +806,57 @@ private slots:
         QCOMPARE(heatTo->property("text").toString(), QStringLiteral("%1°").arg(heat + 1));
     }
 
+    // On a tablet the composer stays beside the list: another thermostat
+    // picked there closes it and drops its draft, so Send never delivers a
+    // text to a thermostat it was not written for; a refresh that keeps the
+    // thermostat keeps the draft.
+    void tabletComposerClosesOnAnotherThermostat_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<int>("row");
+        QTest::newRow("another row") << "Home" << 1;
+        QTest::newRow("another location") << "Workshop" << 0;
+    }
+    void tabletComposerClosesOnAnotherThermostat()
+    {
+        QFETCH(QString, location);
+        QFETCH(int, row);
+        QVERIFY(start(QStringLiteral("tablet")));
+        openThermostat();
+        QObject *locations = logicOf(QStringLiteral("LocationsView"));
+        showTab(1);
+        tap(QStringLiteral("messagesButton"));
+        QVERIFY(until([this] {
+            return info()->composerShown() && visibleItem("messageField") && visibleItem("messageField")->hasActiveFocus();
+        }));
+        for (const char c : QByteArrayLiteral("Back at six"))
+            QTest::keyClick(m_window, c);
+        QCOMPARE(info()->messageText(), QStringLiteral("Back at six"));
+
+        QMetaObject::invokeMethod(locations, "refreshTapped");
+        QVERIFY(until([locations] { return !locations->property("refreshing").toBool(); }));
+        QVERIFY(info()->composerShown());
+        QCOMPARE(info()->messageText(), QStringLiteral("Back at six"));
+
+        if (location != QLatin1String("Home"))
+            QMetaObject::invokeMethod(locations, "pagerChanged", Q_ARG(int, indexOfLocation(location)));
+        QMetaObject::invokeMethod(locations, "rowTapped", Q_ARG(int, row));
+        QVERIFY(until([this] { return !info()->composerShown(); }));
+        QCOMPARE(info()->messageText(), QString());
+        QVERIFY(!shownOnScreen(anyItem(QStringLiteral("sendMessageButton"))));
+        frameStays(1);
+        render(QStringLiteral("info-composer-closed-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+
+        // Opened again, it starts empty: nothing is sent without a new text.
+        tap(QStringLiteral("messagesButton"));
+        QVERIFY(until([this] { return info()->composerShown(); }));
+        QCOMPARE(info()->messageText(), QString());
+        tap(QStringLiteral("sendMessageButton"));
+        QVERIFY(until([this] { return info()->dialogOpen(); }));
+        QCOMPARE(info()->dialogText(), ThermostatInfoViewLogic::emptyMessageText());
+        QCOMPARE(requestsOf("message"), 0);
+    }
+
     // A choice confirmed on the configuration tab stays when an unrelated
     // set-point step is cancelled on the control tab.
     void confirmedChoiceOutlivesACancelledStep()
