@@ -857,6 +857,71 @@ private slots:
         QCOMPARE(requestsOf("message"), 0);
     }
 
+    // A callout opens at the button that raised it, whatever was open on
+    // another thermostat before: here the override durations of the
+    // Conference Room after the Lobby's unoccupied question was declined.
+    void tabletCalloutOpensAtItsButton_data()
+    {
+        QTest::addColumn<bool>("declinedBefore");
+        QTest::newRow("nothing before") << false;
+        QTest::newRow("question declined on another") << true;
+    }
+    void tabletCalloutOpensAtItsButton()
+    {
+        QFETCH(bool, declinedBefore);
+        QVERIFY(start(QStringLiteral("tablet")));
+        openThermostat();
+        QObject *locations = logicOf(QStringLiteral("LocationsView"));
+        QMetaObject::invokeMethod(locations, "pagerChanged", Q_ARG(int, indexOfLocation(QStringLiteral("Office"))));
+        QVERIFY(until([] { return Locations::equipmentObject().value("name").toString() == QLatin1String("Lobby"); }));
+        letTimePass(600);
+        QObject *control = logicOf(QStringLiteral("ThermostatControlView"));
+        QVERIFY(control);
+        const auto press = [this](const QString &name) {
+            settle();
+            QQuickItem *button = inThermostatArea(name);
+            QVERIFY2(button, qPrintable(name));
+            tapAt(button->mapToScene(QPointF(button->width() / 2, button->height() / 2)));
+        };
+        if (declinedBefore) {
+            press(QStringLiteral("overrideButton"));
+            QVERIFY(until([control] { return control->property("unoccOpen").toBool(); }));
+            QTest::qWait(300);
+            tap(QStringLiteral("btns_two_btn_two"));
+            QVERIFY(until([control] { return !control->property("unoccOpen").toBool(); }));
+            QTest::qWait(300);
+        }
+
+        QMetaObject::invokeMethod(locations, "rowTapped", Q_ARG(int, 1));
+        QVERIFY(until([] { return Locations::equipmentObject().value("name").toString() == QLatin1String("Conference Room"); }));
+        letTimePass(600); // the pager's move
+        press(QStringLiteral("overrideButton"));
+        QVERIFY(until([control] { return control->property("overrideCalloutOpen").toBool(); }));
+        QTest::qWait(300); // opened
+        render(QStringLiteral("override-callout-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+
+        QQuickItem *button = inThermostatArea(QStringLiteral("overrideButton"));
+        QQuickItem *callout = nullptr;
+        for (QQuickItem *panel : items(QStringLiteral("calloutPanel"))) {
+            QList<QQuickItem *> picker;
+            collect(panel, QStringLiteral("overrideNavigator"), &picker);
+            if (shownOnScreen(panel) && !picker.isEmpty())
+                callout = panel;
+        }
+        QVERIFY(button && callout);
+        const QRectF b = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+        const QRectF p = callout->mapRectToScene(QRectF(0, 0, callout->width(), callout->height()));
+        // Centred over the button (the window leaves room), its edge a small
+        // gap from the button's.
+        QVERIFY2(qAbs(p.center().x() - b.center().x()) < 1,
+                 qPrintable(QStringLiteral("panel centre %1, button centre %2").arg(p.center().x()).arg(b.center().x())));
+        const qreal gap = p.bottom() <= b.top() ? b.top() - p.bottom() : p.top() - b.bottom();
+        QVERIFY2(gap >= 0 && gap <= 20,
+                 qPrintable(QStringLiteral("panel %1..%2, button %3..%4").arg(p.top()).arg(p.bottom()).arg(b.top()).arg(b.bottom())));
+        tap(QStringLiteral("overrideCloseButton"));
+        QVERIFY(until([control] { return !control->property("overrideCalloutOpen").toBool(); }));
+    }
+
     // A choice confirmed on the configuration tab stays when an unrelated
     // set-point step is cancelled on the control tab.
     void confirmedChoiceOutlivesACancelledStep()
