@@ -62,7 +62,8 @@ Popup {
         NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 100 }
     }
 
-    // Placed at every opening, and again when the window changes size.
+    // Placed at every opening, and again when the window changes size or the
+    // anchor changes while open.
     function place() {
         if (!anchorItem || !parent)
             return
@@ -76,6 +77,9 @@ Popup {
     onAboutToHide: logic.close()
     onWidthChanged: if (opened) place()
     onHeightChanged: if (opened) place()
+    // An owner may hand over the anchor just after asking to open (its
+    // binding updates after the handler that opens): placed again then.
+    onAnchorItemChanged: if (visible) place()
 
     CalloutLogic {
         id: logic

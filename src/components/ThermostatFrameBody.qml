@@ -28,8 +28,8 @@ Item {
     readonly property alias actionBar: actionBar
     // The shown tab's navigator.
     readonly property Item currentNavigator: {
-        const loader = tabRepeater.count > 0 ? tabRepeater.itemAt(body.logic.currentTab) : null
-        return loader ? loader.item : null
+        const part = [controlPart, infoPart, configurePart][body.logic.currentTab]
+        return part ? part.item : null
     }
 
     Rectangle {
@@ -52,19 +52,19 @@ Item {
         width: parent.width
         height: parent.height - y - tabBar.height
         currentIndex: body.logic.currentTab
-        Repeater {
-            id: tabRepeater
-            model: [body.controlTab, body.infoTab, body.configureTab]
-            // A tab is made when first shown and kept from then on, so a
-            // sign-in pays for the control tab alone.
-            LazyPart {
-                required property var modelData
-                required property int index
-                wanted: body.logic.currentTab === index
-                sourceComponent: modelData
-                onLoaded: item.tabActive = Qt.binding(() => body.frameActive && body.logic.currentTab === index)
-            }
-        }
+        // Declared one by one rather than repeated: a repeater's parts made
+        // while the screen is made ahead arrive out of order, and the layout
+        // then shows another tab than its current one (an empty pane).
+        TabPart { id: controlPart; index: 0; sourceComponent: body.controlTab }
+        TabPart { id: infoPart; index: 1; sourceComponent: body.infoTab }
+        TabPart { id: configurePart; index: 2; sourceComponent: body.configureTab }
+    }
+    // A tab is made when first shown and kept from then on, so a sign-in
+    // pays for the control tab alone.
+    component TabPart: LazyPart {
+        required property int index
+        wanted: body.logic.currentTab === index
+        onLoaded: item.tabActive = Qt.binding(() => body.frameActive && body.logic.currentTab === index)
     }
 
     // ---- tab bar

@@ -262,6 +262,59 @@ private slots:
             QTRY_VERIFY(screen.isNull());
         }
     }
+
+    // A sign-in refused for its password, then one that succeeds: the tablet
+    // shows the selected thermostat beside the list, its pages and controls,
+    // however quickly the refusal came back while the screen was being made.
+    void tabletSignInAfterARefusal_data()
+    {
+        QTest::addColumn<int>("refusals");
+        QTest::newRow("one refusal") << 1;
+        QTest::newRow("three refusals") << 3;
+    }
+    void tabletSignInAfterARefusal()
+    {
+        QFETCH(int, refusals);
+        QVERIFY(start(QStringLiteral("tablet")));
+        QTRY_VERIFY(idle());
+        QObject *login = logicOf(QStringLiteral("LoginView"));
+        QVERIFY(login);
+        for (int i = 0; i < refusals; ++i) {
+            login->setProperty("username", DemoEmail);
+            login->setProperty("password", QStringLiteral("not-the-password"));
+            QMetaObject::invokeMethod(login, "loginButton_clickHandler");
+            QTRY_VERIFY_WITH_TIMEOUT(login->property("alertOpen").toBool(), 5000);
+            QTRY_COMPARE(navigator()->property("aheadCount").toInt(), 0);
+            QTest::qWait(50);
+            click(QStringLiteral("btns_one_btn"));
+            QTRY_VERIFY(!login->property("alertOpen").toBool());
+        }
+        login->setProperty("username", DemoEmail);
+        login->setProperty("password", DemoPassword);
+        QMetaObject::invokeMethod(login, "loginButton_clickHandler");
+        QTRY_VERIFY_WITH_TIMEOUT(isScreen(current(), QStringLiteral("LocationsView")), 10000);
+        QTRY_VERIFY(idle());
+
+        auto *area = m_window->findChild<QQuickItem *>(QStringLiteral("thermostatArea"));
+        QVERIFY(area);
+        // The frame, its control tab and the selected thermostat's page, on show.
+        const auto shownIn = [area](const char *name) -> QQuickItem * {
+            for (QQuickItem *item : area->findChildren<QQuickItem *>(QLatin1String(name)))
+                if (item->isVisible() && item->width() > 0 && item->height() > 0)
+                    return item;
+            return nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(shownIn("ThermostatView"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(shownIn("ThermostatControlView"), 5000);
+        QObject *control = shownIn("ThermostatControlView")->property("logic").value<QObject *>();
+        QVERIFY(control);
+        QTRY_VERIFY(control->property("screenActive").toBool());
+        QObject *pages = control->property("pages").value<QObject *>();
+        QVERIFY(pages);
+        QTRY_COMPARE(pages->property("count").toInt(), 4);
+        QCOMPARE(control->property("title").toString(), QStringLiteral("Living Room"));
+        QTRY_VERIFY_WITH_TIMEOUT(shownIn("warmerButton"), 5000);
+    }
 };
 
 QTEST_MAIN(TestAppRoot)

@@ -12,6 +12,7 @@
 #include "utils/Clock.h"
 #include "utils/Config.h"
 #include "utils/DeviceProfile.h"
+#include "utils/EventChannel.h"
 #include "utils/Platform.h"
 #include "views/logic/OrientationLock.h"
 #include "views/logic/ThermostatConfigureViewLogic.h"
@@ -152,6 +153,36 @@ class TestAppThermostat : public QObject
             if (shownOnScreen(candidate))
                 found = candidate;
         return found;
+    }
+    // Lets `ms` of the app's time pass (the pager's moves, the panel's delay).
+    void letTimePass(int ms)
+    {
+        for (int t = 0; t < ms; t += 20) {
+            m_clock->advance(20);
+            QTest::qWait(5);
+        }
+    }
+    // The one `name` on show inside the tablet's thermostat area (a pager
+    // keeps its neighbouring pages, clipped out of sight).
+    QQuickItem *inThermostatArea(const QString &name) const
+    {
+        QQuickItem *area = anyItem(QStringLiteral("thermostatArea"));
+        if (!area)
+            return nullptr;
+        const QRectF bounds = area->mapRectToScene(QRectF(0, 0, area->width(), area->height()));
+        for (QQuickItem *candidate : items(name))
+            if (shownOnScreen(candidate)
+                && bounds.contains(candidate->mapToScene(QPointF(candidate->width() / 2, candidate->height() / 2))))
+                return candidate;
+        return nullptr;
+    }
+    int indexOfLocation(const QString &name) const
+    {
+        const QJsonArray list = Locations::locations();
+        for (int i = 0; i < list.size(); ++i)
+            if (list.at(i).toObject().value("name").toString() == name)
+                return i;
+        return -1;
     }
     void back() { QTest::keyClick(m_window, Qt::Key_Escape); }
     void tapAt(QPointF scenePoint) { QTest::mouseClick(m_window, Qt::LeftButton, {}, scenePoint.toPoint()); }
@@ -643,6 +674,252 @@ private slots:
         tap(QStringLiteral("tab2"));
         QTest::qWait(100);
         QCOMPARE(frame()->currentTab(), 0);
+    }
+
+    // On a tablet a thermostat picked in the list (or on another location's
+    // page) while the information or configuration tab shows is the one the
+    // control tab shows when it comes back: a step and Send change it, and
+    // the list keeps it selected.
+    void tabletControlTabShowsThePick_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("indoor");
+        QTest::newRow("information, another row") << 1 << "Home" << 1 << "Upstairs" << "1002" << "79°";
+        QTest::newRow("configuration, another row") << 2 << "Home" << 1 << "Upstairs" << "1002" << "79°";
+        QTest::newRow("information, another location") << 1 << "Workshop" << 0 << "Workbench" << "4001" << "18.5°";
+    }
+    void tabletControlTabShowsThePick()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, location);
+        QFETCH(int, row);
+        QFETCH(QString, name);
+        QFETCH(QString, id);
+        QFETCH(QString, indoor);
+        QVERIFY(start(QStringLiteral("tablet")));
+        openThermostat();
+        QObject *locations = logicOf(QStringLiteral("LocationsView"));
+        showTab(tab);
+        if (location != QLatin1String("Home")) {
+            const int index = indexOfLocation(location);
+            QVERIFY(index >= 0);
+            QMetaObject::invokeMethod(locations, "pagerChanged", Q_ARG(int, index));
+        }
+        QMetaObject::invokeMethod(locations, "rowTapped", Q_ARG(int, row));
+        QVERIFY(until([&] { return Locations::equipmentObject().value("name").toString() == name; }));
+        frameStays(tab);
+
+        showTab(0);
+        QObject *control = logicOf(QStringLiteral("ThermostatControlView"));
+        QVERIFY(control);
+        QVERIFY(until([control] { return control->property("screenActive").toBool(); }));
+        QCOMPARE(control->property("title").toString(), name);
+        QCOMPARE(control->property("pagerIndex").toInt(), row);
+        QQuickItem *scroller = inThermostatArea(QStringLiteral("scroller"));
+        QVERIFY(scroller);
+        QVERIFY(until([scroller, row] { return scroller->property("selectedIndex").toInt() == row; }));
+        letTimePass(600); // the pager's move
+        QQuickItem *reading = inThermostatArea(QStringLiteral("indoorTempLabel"));
+        QVERIFY(reading);
+        QCOMPARE(reading->property("text").toString(), indoor);
+        render(QStringLiteral("control-after-pick-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')).remove(QLatin1Char(',')));
+
+        m_cloud.clearRequests();
+        QQuickItem *warmer = inThermostatArea(QStringLiteral("warmerButton"));
+        QVERIFY(warmer);
+        tapAt(warmer->mapToScene(QPointF(warmer->width() / 2, warmer->height() / 2)));
+        QVERIFY(until([locations] { return locations->property("viewState").toString() == QLatin1String("edit"); }));
+        QTest::qWait(400); // the panel slides in
+        tap(QStringLiteral("editAccept"));
+        QVERIFY(until([this] { return requestsOf("change") == 1; }));
+        QVERIFY(until([control, locations] {
+            return !control->property("loadingOpen").toBool()
+                && locations->property("viewState").toString() == QLatin1String("default");
+        }));
+        for (const auto &r : m_cloud.requests())
+            if (r.op == QLatin1String("change"))
+                QCOMPARE(r.value(QStringLiteral("id")), id);
+        QCOMPARE(Locations::equipmentObject().value("name").toString(), name);
+        QCOMPARE(locations->property("listSelection").toInt(), row);
+        QCOMPARE(control->property("pagerIndex").toInt(), row);
+    }
+
+    // A tablet send that the application leaves for the background (or the
+    // display turning off) before its answer: the answer lands as it would
+    // have, the sent set point shown and kept as confirmed, and the host
+    // hears the end of the change once.
+    void tabletSendOutlivesTheBackground_data()
+    {
+        QTest::addColumn<bool>("backBeforeAnswer");
+        QTest::newRow("answer in the background") << false;
+        QTest::newRow("back before the answer") << true;
+    }
+    void tabletSendOutlivesTheBackground()
+    {
+        QFETCH(bool, backBeforeAnswer);
+        QVERIFY(start(QStringLiteral("tablet")));
+        openThermostat();
+        QObject *locations = logicOf(QStringLiteral("LocationsView"));
+        QObject *control = logicOf(QStringLiteral("ThermostatControlView"));
+        QVERIFY(control);
+        const double heat = Locations::equipmentObject().value("heat").toDouble();
+        QQuickItem *warmer = inThermostatArea(QStringLiteral("warmerButton"));
+        QVERIFY(warmer);
+        tapAt(warmer->mapToScene(QPointF(warmer->width() / 2, warmer->height() / 2)));
+        QVERIFY(until([locations] { return locations->property("viewState").toString() == QLatin1String("edit"); }));
+        QTest::qWait(400); // the panel slides in
+        m_cloud.clearRequests();
+
+        QStringList events;
+        QObject listening;
+        connect(AppEvents::events(), &EventChannel::fired, &listening,
+                [&events](const QString &name) { events.append(name); });
+        QQuickItem *send = visibleItem(QStringLiteral("editAccept"));
+        QVERIFY(send);
+        tapAt(send->mapToScene(QPointF(send->width() / 2, send->height() / 2)));
+        QVERIFY(control->property("loadingOpen").toBool());
+        // The same turn: the answer cannot be in yet.
+        AppLifecycle::instance()->setActive(false);
+        if (backBeforeAnswer)
+            AppLifecycle::instance()->setActive(true);
+        QVERIFY(until([control] { return !control->property("loadingOpen").toBool(); }));
+        letTimePass(100);
+        QCOMPARE(requestsOf("change"), 1);
+        QCOMPARE(m_cloud.requests().constFirst().value(QStringLiteral("hsp")).toDouble(), heat + 1);
+        QCOMPARE(Locations::equipmentObject().value("heat").toDouble(), heat + 1);
+        const QJsonObject confirmed = Locations::baseline().at(Locations::locationSelectedIndex()).toObject()
+            .value("equipment").toArray().at(Locations::equipmentSelectedIndex()).toObject();
+        QCOMPARE(confirmed.value("heat").toDouble(), heat + 1);
+        QCOMPARE(events, (QStringList{QStringLiteral("equipment_change_accept"), QStringLiteral("equipment_change_stop")}));
+        QCOMPARE(locations->property("viewState").toString(), QStringLiteral("default"));
+        QVERIFY(!control->property("alertOpen").toBool());
+
+        // Back in the foreground the page shows the sent value.
+        AppLifecycle::instance()->setActive(true);
+        QVERIFY(until([locations] { return !locations->property("refreshing").toBool(); }));
+        QQuickItem *heatTo = inThermostatArea(QStringLiteral("heatSPGroup"));
+        QVERIFY(heatTo);
+        QCOMPARE(heatTo->property("text").toString(), QStringLiteral("%1°").arg(heat + 1));
+    }
+
+    // On a tablet the composer stays beside the list: another thermostat
+    // picked there closes it and drops its draft, so Send never delivers a
+    // text to a thermostat it was not written for; a refresh that keeps the
+    // thermostat keeps the draft.
+    void tabletComposerClosesOnAnotherThermostat_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<int>("row");
+        QTest::newRow("another row") << "Home" << 1;
+        QTest::newRow("another location") << "Workshop" << 0;
+    }
+    void tabletComposerClosesOnAnotherThermostat()
+    {
+        QFETCH(QString, location);
+        QFETCH(int, row);
+        QVERIFY(start(QStringLiteral("tablet")));
+        openThermostat();
+        QObject *locations = logicOf(QStringLiteral("LocationsView"));
+        showTab(1);
+        tap(QStringLiteral("messagesButton"));
+        QVERIFY(until([this] {
+            return info()->composerShown() && visibleItem("messageField") && visibleItem("messageField")->hasActiveFocus();
+        }));
+        for (const char c : QByteArrayLiteral("Back at six"))
+            QTest::keyClick(m_window, c);
+        QCOMPARE(info()->messageText(), QStringLiteral("Back at six"));
+
+        QMetaObject::invokeMethod(locations, "refreshTapped");
+        QVERIFY(until([locations] { return !locations->property("refreshing").toBool(); }));
+        QVERIFY(info()->composerShown());
+        QCOMPARE(info()->messageText(), QStringLiteral("Back at six"));
+
+        if (location != QLatin1String("Home"))
+            QMetaObject::invokeMethod(locations, "pagerChanged", Q_ARG(int, indexOfLocation(location)));
+        QMetaObject::invokeMethod(locations, "rowTapped", Q_ARG(int, row));
+        QVERIFY(until([this] { return !info()->composerShown(); }));
+        QCOMPARE(info()->messageText(), QString());
+        QVERIFY(!shownOnScreen(anyItem(QStringLiteral("sendMessageButton"))));
+        frameStays(1);
+        render(QStringLiteral("info-composer-closed-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+
+        // Opened again, it starts empty: nothing is sent without a new text.
+        tap(QStringLiteral("messagesButton"));
+        QVERIFY(until([this] { return info()->composerShown(); }));
+        QCOMPARE(info()->messageText(), QString());
+        tap(QStringLiteral("sendMessageButton"));
+        QVERIFY(until([this] { return info()->dialogOpen(); }));
+        QCOMPARE(info()->dialogText(), ThermostatInfoViewLogic::emptyMessageText());
+        QCOMPARE(requestsOf("message"), 0);
+    }
+
+    // A callout opens at the button that raised it, whatever was open on
+    // another thermostat before: here the override durations of the
+    // Conference Room after the Lobby's unoccupied question was declined.
+    void tabletCalloutOpensAtItsButton_data()
+    {
+        QTest::addColumn<bool>("declinedBefore");
+        QTest::newRow("nothing before") << false;
+        QTest::newRow("question declined on another") << true;
+    }
+    void tabletCalloutOpensAtItsButton()
+    {
+        QFETCH(bool, declinedBefore);
+        QVERIFY(start(QStringLiteral("tablet")));
+        openThermostat();
+        QObject *locations = logicOf(QStringLiteral("LocationsView"));
+        QMetaObject::invokeMethod(locations, "pagerChanged", Q_ARG(int, indexOfLocation(QStringLiteral("Office"))));
+        QVERIFY(until([] { return Locations::equipmentObject().value("name").toString() == QLatin1String("Lobby"); }));
+        letTimePass(600);
+        QObject *control = logicOf(QStringLiteral("ThermostatControlView"));
+        QVERIFY(control);
+        const auto press = [this](const QString &name) {
+            settle();
+            QQuickItem *button = inThermostatArea(name);
+            QVERIFY2(button, qPrintable(name));
+            tapAt(button->mapToScene(QPointF(button->width() / 2, button->height() / 2)));
+        };
+        if (declinedBefore) {
+            press(QStringLiteral("overrideButton"));
+            QVERIFY(until([control] { return control->property("unoccOpen").toBool(); }));
+            QTest::qWait(300);
+            tap(QStringLiteral("btns_two_btn_two"));
+            QVERIFY(until([control] { return !control->property("unoccOpen").toBool(); }));
+            QTest::qWait(300);
+        }
+
+        QMetaObject::invokeMethod(locations, "rowTapped", Q_ARG(int, 1));
+        QVERIFY(until([] { return Locations::equipmentObject().value("name").toString() == QLatin1String("Conference Room"); }));
+        letTimePass(600); // the pager's move
+        press(QStringLiteral("overrideButton"));
+        QVERIFY(until([control] { return control->property("overrideCalloutOpen").toBool(); }));
+        QTest::qWait(300); // opened
+        render(QStringLiteral("override-callout-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+
+        QQuickItem *button = inThermostatArea(QStringLiteral("overrideButton"));
+        QQuickItem *callout = nullptr;
+        for (QQuickItem *panel : items(QStringLiteral("calloutPanel"))) {
+            QList<QQuickItem *> picker;
+            collect(panel, QStringLiteral("overrideNavigator"), &picker);
+            if (shownOnScreen(panel) && !picker.isEmpty())
+                callout = panel;
+        }
+        QVERIFY(button && callout);
+        const QRectF b = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+        const QRectF p = callout->mapRectToScene(QRectF(0, 0, callout->width(), callout->height()));
+        // Centred over the button (the window leaves room), its edge a small
+        // gap from the button's.
+        QVERIFY2(qAbs(p.center().x() - b.center().x()) < 1,
+                 qPrintable(QStringLiteral("panel centre %1, button centre %2").arg(p.center().x()).arg(b.center().x())));
+        const qreal gap = p.bottom() <= b.top() ? b.top() - p.bottom() : p.top() - b.bottom();
+        QVERIFY2(gap >= 0 && gap <= 20,
+                 qPrintable(QStringLiteral("panel %1..%2, button %3..%4").arg(p.top()).arg(p.bottom()).arg(b.top()).arg(b.bottom())));
+        tap(QStringLiteral("overrideCloseButton"));
+        QVERIFY(until([control] { return !control->property("overrideCalloutOpen").toBool(); }));
     }
 
     // A choice confirmed on the configuration tab stays when an unrelated

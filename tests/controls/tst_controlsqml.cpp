@@ -283,6 +283,41 @@ private slots:
         QCOMPARE(w->property("outside").toInt(), outside);
     }
 
+    // A callout stands at its anchor however the anchor reaches it: given
+    // before the opening, or just after it, as an owner's binding does when
+    // the same change both opens the callout and names a new anchor.
+    void calloutStandsAtItsAnchor_data()
+    {
+        QTest::addColumn<QByteArray>("opening");
+        QTest::newRow("anchor given first") << QByteArray("c.anchorItem = right; c.open()");
+        QTest::newRow("anchor given after the opening") << QByteArray("c.open(); c.anchorItem = right");
+        QTest::newRow("another anchor after the opening") << QByteArray("c.anchorItem = left; c.open(); c.anchorItem = right");
+    }
+    void calloutStandsAtItsAnchor()
+    {
+        QFETCH(QByteArray, opening);
+        std::unique_ptr<QQuickWindow> w(makeWindow(
+            "Rectangle { id: left; objectName: 'left'; x: 10; y: 400; width: 60; height: 30 }\n"
+            "Rectangle { id: right; objectName: 'right'; x: 220; y: 420; width: 80; height: 30 }\n"
+            "Callout { id: c; panelWidth: 200; panelHeight: 120 }\n"
+            "Component.onCompleted: { " + opening + " }",
+            {480, 640}));
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTest::qWait(200); // enter transition
+        QQuickItem *panel = nullptr;
+        QQuickItem *root = w->contentItem();
+        while (root->parentItem())
+            root = root->parentItem();
+        panel = findIn(root, QStringLiteral("calloutPanel"));
+        QVERIFY(panel);
+        QQuickItem *anchor = find(w.get(), "right");
+        const QRectF a = anchor->mapRectToScene(QRectF(0, 0, anchor->width(), anchor->height()));
+        const QRectF p = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
+        QCOMPARE(p.center().x(), a.center().x());
+        QCOMPARE(p.bottom() + 14, a.top()); // above, a gap from the anchor
+    }
+
     // The shield under a panel leaves the panel's own list free to scroll.
     void panelListScrolls()
     {

@@ -451,6 +451,46 @@ private slots:
         QVERIFY(appEvents.isEmpty());
     }
 
+    // The draft belongs to the thermostat it was opened for: another one
+    // selected closes the composer (the phone frame leaves messages mode
+    // with it), at once or, with a send out, once its failure is in; the same
+    // thermostat selected again or a new list keeps it.
+    void composerFollowsTheSelection_data()
+    {
+        QTest::addColumn<int>("select");
+        QTest::addColumn<bool>("sendOut");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("another thermostat") << 1 << false << true;
+        QTest::newRow("the same thermostat") << 0 << false << false;
+        QTest::newRow("another, send out then failed") << 1 << true << true;
+    }
+    void composerFollowsTheSelection()
+    {
+        QFETCH(int, select);
+        QFETCH(bool, sendOut);
+        QFETCH(bool, closes);
+        show(account({thermostat(1), thermostat(2)}));
+        logic->messagesButton_clickHandler();
+        logic->setMessageText("Back at six");
+        if (sendOut)
+            logic->onAcceptMessages();
+        appEvents.clear();
+        Locations::setEquipmentSelectedIndex(select);
+        Locations::events()->fire("locations");
+        if (sendOut) {
+            // The busy pop-up stays over the composer until the answer.
+            QVERIFY(logic->composerShown());
+            QVERIFY(logic->loading());
+            Locations::injectAnswerForTest("fault:message", QString());
+            QCOMPARE(logic->dialogText(), Logic::messageFaultText());
+        }
+        QCOMPARE(logic->composerShown(), !closes);
+        QCOMPARE(logic->messageText(), closes ? QString() : QStringLiteral("Back at six"));
+        QCOMPARE(appEvents, closes ? QStringList{"close_messages"} : QStringList());
+        AppEvents::events()->fire("accept_messages");
+        QCOMPARE(sent.size(), sendOut ? 1 : closes ? 0 : 1);
+    }
+
     void composerResetOnReturn()
     {
         showDefault();

@@ -571,6 +571,99 @@ private slots:
         QCOMPARE(heat(), 68.0);
     }
 
+    // The tablet's control tab hears nothing behind another tab (or before
+    // the first list): when it shows again it draws the selection of that
+    // moment, a new list or location with new pages.
+    void tabletDrawsTheSelectionOnReturn_data()
+    {
+        QTest::addColumn<bool>("builtEmpty");
+        QTest::addColumn<int>("location");
+        QTest::addColumn<int>("thermostat");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("another thermostat") << false << 0 << 2 << "Hall 3" << 3;
+        QTest::newRow("another location") << false << 1 << 0 << "Cabin Main" << 1;
+        QTest::newRow("made before the first list") << true << 0 << 1 << "Hall 2" << 3;
+    }
+    void tabletDrawsTheSelectionOnReturn()
+    {
+        QFETCH(bool, builtEmpty);
+        QFETCH(int, location);
+        QFETCH(int, thermostat);
+        QFETCH(QString, title);
+        QFETCH(int, pages);
+        show(true, builtEmpty ? QJsonArray() : account());
+        QVERIFY(!builtEmpty || view->pages()->rowCount() == 0);
+        view->setScreenActive(false);
+        if (builtEmpty)
+            Locations::setLocations(account());
+        Locations::setLocationSelectedIndex(location);
+        Locations::setEquipmentSelectedIndex(thermostat);
+        QSignalSpy moves(view.get(), &ThermostatControlViewLogic::pagerMoveTo);
+        hostEvents.clear();
+        view->setScreenActive(true);
+        QCOMPARE(view->title(), title);
+        QCOMPARE(view->pages()->rowCount(), pages);
+        QCOMPARE(view->pagerIndex(), thermostat);
+        QCOMPARE(moves.size(), 1);
+        QCOMPARE(moves.first().first().toInt(), thermostat);
+        QVERIFY(hostEvents.isEmpty()); // nothing for the host
+        // A step goes to the thermostat on show.
+        warmer();
+        QCOMPARE(Locations::equipmentSelectedIndex(), thermostat);
+        QCOMPARE(heat(), 69.0);
+    }
+
+    // A send already out is never discarded, whatever asks for a discard
+    // meanwhile (the host's cancel, the screen leaving): the working list
+    // keeps the sent values and the answer lands as it would have, its end of
+    // the change told to the host once.
+    void sendOutlivesLeaving_data()
+    {
+        QTest::addColumn<bool>("tablet");
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("phone, screen leaves") << false << "screen";
+        QTest::newRow("tablet, host cancels") << true << "cancel";
+        QTest::newRow("tablet, screen leaves") << true << "screen";
+    }
+    void sendOutlivesLeaving()
+    {
+        QFETCH(bool, tablet);
+        QFETCH(QString, leave);
+        show(tablet);
+        if (tablet) {
+            warmer();
+            AppEvents::events()->fire("equipment_change_accept");
+        } else {
+            editOnce();
+            view->sendClicked();
+        }
+        QCOMPARE(sends.size(), 1);
+        QVERIFY(view->loadingOpen());
+        hostEvents.clear();
+        if (leave == QLatin1String("cancel"))
+            AppEvents::events()->fire("equipment_change_cancel");
+        else
+            view->setScreenActive(false);
+        QCOMPARE(heat(), 69.0);
+        QVERIFY(view->loadingOpen());
+        QVERIFY(hostEvents.isEmpty());
+
+        modeAnswer(true);
+        QVERIFY(!view->loadingOpen());
+        QVERIFY(!ThermostatControlViewLogic::anyBusy());
+        QVERIFY(!view->changePending());
+        QCOMPARE(heat(), 69.0);
+        QCOMPARE(baselineHeat(), 69.0);
+        QCOMPARE(hostEvents, tablet ? QStringList({"equipment_change_stop"}) : QStringList());
+        if (leave == QLatin1String("screen")) {
+            // Off the display the answer starts no refresh loop.
+            QVERIFY(!view->refreshTimerActive());
+            clock->advance(60000);
+            QCOMPARE(refreshes, 0);
+        }
+    }
+
     // The tablet's tiled ground: a tile of `step` units with its first row
     // and column in the line's colour and the rest clear, so tiles laid side
     // by side draw one line every `step`.

@@ -11,6 +11,7 @@
 #include "utils/types/Convert.h"
 #include "views/logic/LocationSearch.h"
 #include "views/logic/RefreshLoop.h"
+#include "views/logic/ThermostatControlViewLogic.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -221,8 +222,10 @@ void LocationsViewLogic::onActivateApp(Cause cause)
 void LocationsViewLogic::onDeactivateApp()
 {
     // A change waiting or shown is discarded first; the stop that answers
-    // the cancel must not restart the loop of a screen that is leaving.
-    if (changeUnderWay()) {
+    // the cancel must not restart the loop of a screen that is leaving. One
+    // already sent is not: its answer ends it, and the panel holds the
+    // refresh until then.
+    if (changeUnderWay() && !ThermostatControlViewLogic::anyBusy()) {
         m_leaving = true;
         cancelChange();
         m_leaving = false;

@@ -102,6 +102,20 @@ ThermostatControlViewLogic::ThermostatControlViewLogic(QObject *parent)
             refreshFinished();
         }
     });
+    // Behind another tab, or made before the first list came, the tablet
+    // screen hears no redraw: a new list or location it missed is drawn when
+    // it shows again.
+    connect(Locations::events(), &EventChannel::fired, this, [this](const QString &name) {
+        if (screenActive())
+            return;
+        if (m_tablet && (name == QLatin1String("locations") || name == QLatin1String("locationSelectedIndex")))
+            m_listMissed = true;
+        // A send of ours lands whenever its answer comes, on display or not.
+        if (m_sending && name == QLatin1String("mode_success"))
+            modeSuccess();
+        else if (m_sending && name == QLatin1String("mode_fault"))
+            modeFault();
+    });
     listen(AppEvents::events(), [this](const QString &name) {
         if (!m_tablet)
             return;
@@ -193,8 +207,14 @@ bool ThermostatControlViewLogic::confirmDelayActive() const
 
 void ThermostatControlViewLogic::onActivated()
 {
-    if (m_tablet)
+    if (m_tablet) {
+        // The selected thermostat whenever the tab shows, so a step goes to
+        // the one picked in the list meanwhile.
+        const bool missed = m_listMissed;
+        m_listMissed = false;
+        indexChanged(missed ? QStringLiteral("locations") : QString());
         return;
+    }
     pause();
     m_isActive = true;
     resume();
@@ -479,7 +499,8 @@ void ThermostatControlViewLogic::modeSuccess()
     m_confirmDelay->stop();
     m_pending = false;
     m_editedId.clear();
-    resume();
+    if (screenActive())
+        resume();
     changed();
 }
 
@@ -508,7 +529,8 @@ void ThermostatControlViewLogic::cancelClicked()
 
 void ThermostatControlViewLogic::discard()
 {
-    if (m_discarding)
+    // A change already sent is ended by its answer alone.
+    if (m_discarding || m_sending)
         return;
     m_discarding = true;
     m_confirmDelay->stop();

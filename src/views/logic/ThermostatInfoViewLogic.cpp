@@ -18,6 +18,12 @@ const QString ContentEnergy = QStringLiteral("energy");
 const QString ContentMessage = QStringLiteral("message");
 
 const char *const EnergyFields[] = {"todayc", "todayh", "weekc", "weekh", "lweekc", "lweekh"};
+
+QString selectedId()
+{
+    return Locations::hasEquipmentObject() ? Convert::valueText(Locations::equipmentObject().value(QStringLiteral("id")))
+                                           : QString();
+}
 } // namespace
 
 ThermostatInfoViewLogic::ThermostatInfoViewLogic(QObject *parent)
@@ -39,6 +45,9 @@ ThermostatInfoViewLogic::ThermostatInfoViewLogic(QObject *parent)
             onMessageSuccess();
         else if (name == QLatin1String("message_fault"))
             onMessageFault();
+        else if (name == QLatin1String("locations") || name == QLatin1String("locationSelectedIndex")
+                 || name == QLatin1String("equipmentSelectedIndex"))
+            onSelectionChanged();
     });
     listen(AppEvents::events(), [this](const QString &name) {
         if (name == QLatin1String("accept_messages"))
@@ -291,6 +300,7 @@ void ThermostatInfoViewLogic::messagesButton_clickHandler()
 {
     AppEvents::events()->fire(QStringLiteral("show_messages"));
     if (!m_composerShown) {
+        m_composerFor = selectedId();
         m_composerShown = true;
         emit composerChanged();
     }
@@ -374,6 +384,17 @@ void ThermostatInfoViewLogic::resetComposer()
     setMessageText(QString());
 }
 
+void ThermostatInfoViewLogic::onSelectionChanged()
+{
+    // A draft is written for one thermostat: another one selected closes the
+    // composer, its text with it, so Send cannot deliver it elsewhere. A
+    // send already out waits for its answer.
+    if (!m_composerShown || m_messagePending || selectedId() == m_composerFor)
+        return;
+    AppEvents::events()->fire(QStringLiteral("close_messages"));
+    resetComposer();
+}
+
 void ThermostatInfoViewLogic::onMessageSuccess()
 {
     // Only the answer to this composer's own send closes it.
@@ -392,6 +413,7 @@ void ThermostatInfoViewLogic::onMessageFault()
     m_messagePending = false;
     setLoading(false);
     openDialog(QStringLiteral("Alert"), ContentMessage, messageFaultText());
+    onSelectionChanged();
 }
 
 // --- dialog buttons ------------------------------------------------------------------------

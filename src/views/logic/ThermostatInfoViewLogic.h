@@ -112,6 +112,7 @@ private:
     void onSensorsAnswer(bool success);
     void onMessageSuccess();
     void onMessageFault();
+    void onSelectionChanged();
     bool showsSensors() const;
     void openDialog(const QString &title, const QString &content, const QString &text = QString());
     void closeDialog();
@@ -132,6 +133,7 @@ private:
     QVariantMap m_energy;
     bool m_composerShown = false;
     QString m_messageText;
+    QString m_composerFor; // the thermostat the open composer writes to
     bool m_loading = false;
     bool m_small = false;
     bool m_arranged = false;
