@@ -273,7 +273,7 @@ bool ThermostatControlViewLogic::selectionLeftEdit() const
     return idOf(Locations::equipmentObject()) != m_editedId || !Locations::hasEquipmentObject();
 }
 
-void ThermostatControlViewLogic::indexChanged(const QString &event)
+void ThermostatControlViewLogic::indexChanged(const QString &)
 {
     // A pick elsewhere (the location switcher, a row) that leaves the edited
     // thermostat ends its change first: it was never sent, so it must not
@@ -284,18 +284,12 @@ void ThermostatControlViewLogic::indexChanged(const QString &event)
     const QJsonObject location = Locations::locationObject();
     const QJsonValue equipment = location.value(QLatin1String("equipment"));
     const int count = equipment.isArray() ? int(equipment.toArray().size()) : 0;
-    if (Locations::hasLocationObject() && equipment.isArray()) {
-        if (!m_hasPagerList || event == QLatin1String("locations")
-            || (m_tablet && event == QLatin1String("locationSelectedIndex"))) {
-            m_pages->setEquipment(equipment.toArray());
-            m_hasPagerList = true;
-        }
+    // The pages follow the working list on their own; the pager moves to them.
+    m_pages->follow();
+    if (Locations::hasLocationObject() && equipment.isArray())
         set(m_pagerIndex, Locations::equipmentSelectedIndex());
-    } else {
-        m_pages->setEquipment({});
-        m_hasPagerList = false;
+    else
         set(m_pagerIndex, 0);
-    }
     emit pagerMoveTo(m_pagerIndex);
 
     if (Locations::hasEquipmentObject()) {
