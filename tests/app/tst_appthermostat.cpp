@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -272,6 +273,43 @@ class TestAppThermostat : public QObject
             }
         }
         return p;
+    }
+    // The control pager's page for position `index`, and a control on it.
+    QQuickItem *pageOf(int index) const
+    {
+        for (QQuickItem *page : items(QStringLiteral("ThermostatControlPage")))
+            if (page->property("index").toInt() == index)
+                return page;
+        return nullptr;
+    }
+    QQuickItem *pageItem(int index, const QString &name) const
+    {
+        QList<QQuickItem *> found;
+        collect(pageOf(index), name, &found);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+    // One drag of a page's width over the control pager's readings (no
+    // button under the finger): towards the next page when `next`.
+    void swipe(bool next)
+    {
+        // The page's strip, and the pager that holds it.
+        QQuickItem *page = pageOf(Locations::equipmentSelectedIndex());
+        QQuickItem *pager = page && page->parentItem() ? page->parentItem()->parentItem() : nullptr;
+        QVERIFY(pager);
+        const QRectF r = pager->mapRectToScene(QRectF(0, 0, pager->width(), pager->height()));
+        const int y = int(r.top() + r.height() * 0.4);
+        const int from = int(r.left() + r.width() * (next ? 0.45 : 0.05));
+        const int to = int(r.left() + r.width() * (next ? 0.05 : 0.45));
+        QTest::mousePress(m_window, Qt::LeftButton, {}, QPoint(from, y));
+        for (int i = 1; i <= 10; ++i)
+            QTest::mouseMove(m_window, QPoint(from + (to - from) * i / 10, y), 5);
+        QTest::mouseRelease(m_window, Qt::LeftButton, {}, QPoint(to, y));
+    }
+    // The pager's snap runs on the clock; the next press waits for its end.
+    void settleSwipe()
+    {
+        m_clock->advance(400);
+        QTest::qWait(50);
     }
     // The frame is still the screen on display, on its tab.
     void frameStays(int tab)
@@ -920,6 +958,113 @@ private slots:
                  qPrintable(QStringLiteral("panel %1..%2, button %3..%4").arg(p.top()).arg(p.bottom()).arg(b.top()).arg(b.bottom())));
         tap(QStringLiteral("overrideCloseButton"));
         QVERIFY(until([control] { return !control->property("overrideCalloutOpen").toBool(); }));
+    }
+
+    // A change the cloud confirmed shows on the first page after the pager
+    // left it behind and made it again: the phone five swipes away and back
+    // in a location of nine thermostats, the tablet two rows down its list
+    // and back (its pager keeps only the pages in reach).
+    void changeShowsOnAPageMadeAgain_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QString>("road");
+        QTest::newRow("phone, set point sent") << "phone" << "send";
+        QTest::newRow("phone, program off") << "phone" << "program";
+        QTest::newRow("tablet, set point sent") << "tablet" << "send";
+        QTest::newRow("tablet, program off") << "tablet" << "program";
+    }
+    void changeShowsOnAPageMadeAgain()
+    {
+        QFETCH(QString, profile);
+        QFETCH(QString, road);
+        QJsonArray nine;
+        for (int i = 1; i <= 9; ++i)
+            nine.append(QJsonObject{{"id", 9000 + i}, {"name", QStringLiteral("Room %1").arg(i)}, {"icon", "alder"},
+                                    {"state", 0}, {"temp", 66}, {"heat", 68}, {"cool", 76}, {"heatMin", 45},
+                                    {"heatMax", 90}, {"coolMin", 50}, {"coolMax", 95}, {"tempDelta", 1},
+                                    {"tempDiff", 3}, {"mode", 1}, {"modeavail", 0}, {"kind", 0}, {"away", 0},
+                                    {"schedule", 1}, {"fan", 0}, {"alerts", QJsonArray()}});
+        m_cloud.addLocation({{"name", "Big House"}, {"owner", DemoEmail.toLower()}, {"equipment", nine}});
+        QVERIFY(start(profile));
+        QObject *login = logicOf(QStringLiteral("LoginView"));
+        login->setProperty("username", DemoEmail);
+        login->setProperty("password", DemoPassword);
+        QMetaObject::invokeMethod(login, "loginButton_clickHandler");
+        QVERIFY(until([this] { return isScreen(current(), "LocationsView") && idle(); }));
+        QObject *locations = logicOf(QStringLiteral("LocationsView"));
+        // The tablet shows Home's first thermostat beside the list.
+        if (!tablet()) {
+            const int bigHouse = int(Locations::locations().size()) - 1;
+            QCOMPARE(Locations::locations().at(bigHouse)["name"].toString(), QStringLiteral("Big House"));
+            QMetaObject::invokeMethod(locations, "pagerChanged", Q_ARG(int, bigHouse));
+            QMetaObject::invokeMethod(locations, "rowTapped", Q_ARG(int, 0));
+        }
+        QVERIFY(until([this] { return frame() && frame()->screenActive() && idle(); }));
+        QObject *control = logicOf(QStringLiteral("ThermostatControlView"));
+        QVERIFY(control);
+        // Living Room on the tablet, Room 1 on the phone: a program on.
+        QVERIFY(until([this] { return shownOnScreen(pageItem(0, "programButton")); }));
+        const double heat = Locations::equipmentObject()["heat"].toDouble();
+
+        settle();
+        const auto tapOnPage = [this](const char *name) {
+            QQuickItem *item = pageItem(0, QLatin1String(name));
+            QVERIFY(item);
+            tapAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+        };
+        if (road == QLatin1String("send")) {
+            tapOnPage("warmerButton");
+            QVERIFY(until([control] { return control->property("changePending").toBool(); }));
+            const QString send = tablet() ? "editAccept" : "hwConfirmationPanelButton2";
+            QVERIFY(until([this, send] { return shownOnScreen(visibleItem(send)); }));
+            m_clock->advance(600); // the panel's slide
+            QTest::qWait(300);
+            tap(send);
+            QVERIFY(until([this, control] {
+                return requestsOf("change") == 1 && !control->property("changePending").toBool()
+                    && !control->property("loadingOpen").toBool();
+            }));
+        } else {
+            tapOnPage("programButton");
+            QVERIFY(until([this, control] {
+                return requestsOf("change") == 1 && !control->property("loadingOpen").toBool();
+            }));
+        }
+        const QString heatShown = QString::number(road == QLatin1String("send") ? heat + 1 : heat) + QChar(0x00B0);
+        const bool programShown = road != QLatin1String("program");
+        const auto showsTheChange = [&] {
+            return pageItem(0, "heatSPGroup") && pageItem(0, "heatSPGroup")->property("text").toString() == heatShown
+                && shownOnScreen(pageItem(0, "programButton")) == programShown
+                && shownOnScreen(pageItem(0, "modeBar")) == !programShown;
+        };
+        QVERIFY(until(showsTheChange));
+
+        settleSwipe(); // the busy pop-up's fade
+        const QPointer<QQuickItem> firstPage = pageOf(0);
+        if (tablet()) {
+            QMetaObject::invokeMethod(locations, "rowTapped", Q_ARG(int, 2));
+            QVERIFY(until([] { return Locations::equipmentSelectedIndex() == 2; }));
+            settleSwipe();
+            QVERIFY2(firstPage.isNull(), "the first page stays made two rows away");
+            QMetaObject::invokeMethod(locations, "rowTapped", Q_ARG(int, 0));
+        } else {
+            for (int k = 1; k <= 5; ++k) {
+                swipe(true);
+                QVERIFY2(until([k] { return Locations::equipmentSelectedIndex() == k; }), qPrintable(QString::number(k)));
+                settleSwipe();
+            }
+            QVERIFY2(firstPage.isNull(), "the first page stays made five pages away");
+            for (int k = 4; k >= 0; --k) {
+                swipe(false);
+                QVERIFY2(until([k] { return Locations::equipmentSelectedIndex() == k; }), qPrintable(QString::number(k)));
+                settleSwipe();
+            }
+        }
+        QVERIFY(until([this] { return Locations::equipmentSelectedIndex() == 0 && shownOnScreen(pageItem(0, "heatSPGroup")); }));
+        settleSwipe();
+        render(QStringLiteral("page-made-again-%1").arg(road));
+        QVERIFY(showsTheChange());
+        QCOMPARE(requestsOf("change"), 1);
     }
 
     // A choice confirmed on the configuration tab stays when an unrelated

@@ -5,6 +5,7 @@
 #include "utils/Clock.h"
 #include "utils/EventChannel.h"
 #include "views/logic/ThermostatControlPageLogic.h"
+#include "views/logic/ThermostatPagesModel.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -395,6 +396,43 @@ private slots:
         // A discard brings the confirmed value back to the page.
         Locations::resetLocations();
         QCOMPARE(second->heatText(), QString::fromUtf8("68°"));
+    }
+
+    // Pages of the pager's model: a step is told to its own page alone, and
+    // a store only to the pages whose thermostat it changed.
+    void modelTellsOnlyChangedPages()
+    {
+        Locations::setLocations(account());
+        Locations::setEquipmentSelectedIndex(1);
+        ThermostatPagesModel model;
+        std::vector<std::unique_ptr<ThermostatControlPageLogic>> pages;
+        for (int i = 0; i < 3; ++i) {
+            pages.push_back(std::make_unique<ThermostatControlPageLogic>());
+            pages.back()->setPages(&model);
+            pages.back()->setIndex(i);
+        }
+        const auto redraws = [&] {
+            QList<int> n;
+            for (const auto &p : pages)
+                n << p->redrawCount();
+            return n;
+        };
+        const QList<int> before = redraws();
+        Locations::setSetpoint(1);
+        QCOMPARE(redraws(), QList<int>({before[0], before[1] + 1, before[2]}));
+        QCOMPARE(pages[1]->heatText(), QString::fromUtf8("69°"));
+
+        QJsonArray list = account();
+        QJsonObject home = list[0].toObject();
+        QJsonArray equipment = home["equipment"].toArray();
+        equipment[2] = with(thermostat(3), {{"temp", 71}});
+        home["equipment"] = equipment;
+        list[0] = home;
+        Locations::setLocations(list);
+        // The store brings back the second's 68 and the third's new reading.
+        QCOMPARE(redraws(), QList<int>({before[0], before[1] + 2, before[2] + 1}));
+        QCOMPARE(pages[1]->heatText(), QString::fromUtf8("68°"));
+        QCOMPARE(pages[2]->tempText(), QString::fromUtf8("71°"));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "utils/EventChannel.h"
 #include "utils/Platform.h"
 #include "utils/types/Convert.h"
+#include "views/logic/ThermostatControlPageLogic.h"
 #include "views/logic/ThermostatControlViewLogic.h"
 #include "views/logic/ThermostatPagesModel.h"
 
@@ -688,6 +689,123 @@ private slots:
         for (int y = 0; y < step; ++y)
             for (int x = 0; x < step; ++x)
                 QCOMPARE(tile.pixelColor(x, y), x == 0 || y == 0 ? line : QColor(Qt::transparent));
+    }
+
+    // ---- every page reads the working list
+
+    // A page made again after it left the pager's reach (five pages away and
+    // back) shows its thermostat as the working list holds it now, like the
+    // page that stayed, whatever changed the record meanwhile.
+    void pageMadeAgainShowsTheWorkingList_data()
+    {
+        QTest::addColumn<bool>("tablet");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QJsonObject>("start");  // the first thermostat before
+        QTest::addColumn<QString>("property");   // what the page shows after
+        QTest::addColumn<QString>("shown");
+        const QJsonObject plain = thermostat(1);
+        const QJsonObject away = with(thermostat(1), {{"away", 1}});
+        const QJsonObject program = with(thermostat(1), {{"schedule", 1}});
+        const QJsonObject unoccupied = with(thermostat(1), {{"kind", 1}, {"schedule", 1}, {"schedulePart", 3},
+                                                            {"forceUnocc", 0}, {"overrState", 0}, {"overrTimer", 0}});
+        for (bool tablet : {false, true}) {
+            const char *family = tablet ? "tablet" : "phone";
+            QTest::addRow("%s, send accepted", family) << tablet << "send" << plain << "heatText" << "69°";
+            QTest::addRow("%s, change cancelled", family) << tablet << "cancel" << plain << "heatText" << "68°";
+            QTest::addRow("%s, away off accepted", family) << tablet << "away" << away << "display" << "mode";
+            QTest::addRow("%s, away off refused", family) << tablet << "away refused" << away << "display" << "away";
+            QTest::addRow("%s, program off accepted", family) << tablet << "program" << program << "display" << "mode";
+            QTest::addRow("%s, override accepted", family)
+                << tablet << "override" << unoccupied << "modeLine" << "Occ 1 (1h 30m)";
+            QTest::addRow("%s, refresh while another tab shows", family)
+                << tablet << "refresh" << plain << "heatText" << "72°";
+            QTest::addRow("%s, away confirmed on the configuration tab", family)
+                << tablet << "configured" << plain << "display" << "away";
+        }
+    }
+    void pageMadeAgainShowsTheWorkingList()
+    {
+        QFETCH(bool, tablet);
+        QFETCH(QString, way);
+        QFETCH(QJsonObject, start);
+        QFETCH(QString, property);
+        QFETCH(QString, shown);
+        QJsonArray nine{start};
+        for (int id = 2; id <= 9; ++id)
+            nine.append(thermostat(id));
+        show(tablet, {location("Big House", nine)});
+        view->setImmediateSenderForTest([](const QString &, int) {});
+        const auto madePage = [this] {
+            auto page = std::make_unique<ThermostatControlPageLogic>();
+            page->setPages(view->pages());
+            page->setIndex(0);
+            return page;
+        };
+        const auto kept = madePage();
+        {
+            // Made before the change and dropped when the pager moves away.
+            const auto dropped = madePage();
+            QVERIFY(!dropped->offline());
+        }
+        const auto immediate = [](const char *request, const QString &op, bool ok) {
+            Locations::events()->fire(QString::fromLatin1(request));
+            Locations::injectAnswerForTest(ok ? op : "fault:" + op, ok ? R"({"result":{}})" : QString());
+        };
+
+        if (way == "send" || way == "cancel") {
+            warmer();
+            clock->advance(500);
+            if (way == "send") {
+                tablet ? AppEvents::events()->fire("equipment_change_accept") : view->sendClicked();
+                modeAnswer(true);
+            } else {
+                tablet ? AppEvents::events()->fire("equipment_change_cancel") : view->cancelClicked();
+            }
+            QVERIFY(!view->changePending());
+        } else if (way == "away" || way == "away refused") {
+            immediate("equipmentAwayToggle", "vacation", way == "away");
+        } else if (way == "program") {
+            immediate("equipmentProgramToggle", "schedule", true);
+        } else if (way == "override") {
+            Locations::events()->fire("equipmentOverridePopup");
+            QVERIFY(view->overrideCalloutOpen());
+            view->overrideDurationPicked("90");
+            Locations::injectAnswerForTest("overrideTime", R"({"result":{}})");
+        } else {
+            view->setScreenActive(false);
+            if (way == "refresh") {
+                nine[0] = with(start, {{"heat", 72}});
+                answer({location("Big House", nine)});
+            } else {
+                QVERIFY(Locations::writeConfirmedField("1", "away", 1));
+                Locations::events()->fire("equipmentSelectedIndex");
+            }
+            view->setScreenActive(true);
+        }
+        QVERIFY(!view->loadingOpen());
+
+        // The phone's pager moves by swipes; the tablet's also by picks in
+        // the host's list, which leave the working list as it is.
+        if (tablet) {
+            Locations::setEquipmentSelectedIndex(5);
+            Locations::setEquipmentSelectedIndex(0);
+        } else {
+            view->pagerChanged(5);
+            view->pagerChanged(0);
+        }
+        QCOMPARE(Locations::equipmentSelectedIndex(), 0);
+        const auto again = madePage();
+        const QJsonObject current = Locations::locations().at(0)["equipment"][0].toObject();
+        ThermostatControlPageLogic reference;
+        reference.setRecord(current);
+        for (const ThermostatControlPageLogic *page : {kept.get(), again.get()}) {
+            const char *which = page == kept.get() ? "the page that stayed" : "the page made again";
+            QVERIFY2(page->record() == current, which);
+            QCOMPARE(page->property(qPrintable(property)).toString(), shown);
+            for (const char *p : {"name", "heatText", "coolText", "display", "modeLine", "modeSelectedIndex",
+                                  "stepsEnabled", "overrideEnabled"})
+                QVERIFY2(page->property(p) == reference.property(p), qPrintable(QString("%1: %2").arg(which, p)));
+        }
     }
 
     void tabletCompactState()

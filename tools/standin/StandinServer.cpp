@@ -960,3 +960,16 @@ QJsonArray StandinServer::stats() const
 {
     return buildStats();
 }
+
+void StandinServer::addLocation(const QJsonObject &location)
+{
+    Location added;
+    added.record = location;
+    added.record.remove(QStringLiteral("equipment"));
+    for (const QJsonValue &e : location.value(QStringLiteral("equipment")).toArray()) {
+        Thermostat t;
+        t.record = e.toObject();
+        added.equipment.append(t);
+    }
+    m_locations.append(added);
+}

@@ -116,6 +116,9 @@ public:
 
     /// The account's locations as the next refresh would send them, without drifting.
     QJsonArray stats() const;
+    /// Adds a location of the account for a test: its record with its
+    /// `equipment` (Fahrenheit thermostats). reset() brings back the demo alone.
+    void addLocation(const QJsonObject &location);
 
 signals:
     void requestReceived(const ReceivedRequest &request);

@@ -60,7 +60,9 @@ ThermostatControlPageLogic::ThermostatControlPageLogic(QObject *parent)
     connect(m_repeat, &Timer::timeout, this, [this] { raise(m_repeatRequest); });
     connect(m_repeat, &Timer::runningChanged, this, &ThermostatControlPageLogic::repeatingChanged);
     connect(Locations::events(), &EventChannel::fired, this, [this](const QString &name) {
-        if (!m_listening)
+        // A page of the pager's model is told by the model, which reads the
+        // working list itself.
+        if (!m_listening || m_pages)
             return;
         if (name == QLatin1String("equipment")) {
             updateBindings(name);

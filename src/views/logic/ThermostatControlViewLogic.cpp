@@ -102,15 +102,10 @@ ThermostatControlViewLogic::ThermostatControlViewLogic(QObject *parent)
             refreshFinished();
         }
     });
-    // Behind another tab, or made before the first list came, the tablet
-    // screen hears no redraw: a new list or location it missed is drawn when
-    // it shows again.
+    // A send of ours lands whenever its answer comes, on display or not.
     connect(Locations::events(), &EventChannel::fired, this, [this](const QString &name) {
         if (screenActive())
             return;
-        if (m_tablet && (name == QLatin1String("locations") || name == QLatin1String("locationSelectedIndex")))
-            m_listMissed = true;
-        // A send of ours lands whenever its answer comes, on display or not.
         if (m_sending && name == QLatin1String("mode_success"))
             modeSuccess();
         else if (m_sending && name == QLatin1String("mode_fault"))
@@ -210,9 +205,7 @@ void ThermostatControlViewLogic::onActivated()
     if (m_tablet) {
         // The selected thermostat whenever the tab shows, so a step goes to
         // the one picked in the list meanwhile.
-        const bool missed = m_listMissed;
-        m_listMissed = false;
-        indexChanged(missed ? QStringLiteral("locations") : QString());
+        indexChanged(QString());
         return;
     }
     pause();
@@ -293,7 +286,7 @@ bool ThermostatControlViewLogic::selectionLeftEdit() const
     return idOf(Locations::equipmentObject()) != m_editedId || !Locations::hasEquipmentObject();
 }
 
-void ThermostatControlViewLogic::indexChanged(const QString &event)
+void ThermostatControlViewLogic::indexChanged(const QString &)
 {
     // A pick elsewhere (the location switcher, a row) that leaves the edited
     // thermostat ends its change first: it was never sent, so it must not
@@ -304,18 +297,12 @@ void ThermostatControlViewLogic::indexChanged(const QString &event)
     const QJsonObject location = Locations::locationObject();
     const QJsonValue equipment = location.value(QLatin1String("equipment"));
     const int count = equipment.isArray() ? int(equipment.toArray().size()) : 0;
-    if (Locations::hasLocationObject() && equipment.isArray()) {
-        if (!m_hasPagerList || event == QLatin1String("locations")
-            || (m_tablet && event == QLatin1String("locationSelectedIndex"))) {
-            m_pages->setEquipment(equipment.toArray());
-            m_hasPagerList = true;
-        }
+    // The pages follow the working list on their own; the pager moves to them.
+    m_pages->follow();
+    if (Locations::hasLocationObject() && equipment.isArray())
         set(m_pagerIndex, Locations::equipmentSelectedIndex());
-    } else {
-        m_pages->setEquipment({});
-        m_hasPagerList = false;
+    else
         set(m_pagerIndex, 0);
-    }
     emit pagerMoveTo(m_pagerIndex);
 
     if (Locations::hasEquipmentObject()) {

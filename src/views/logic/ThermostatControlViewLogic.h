@@ -255,8 +255,6 @@ private:
     bool m_discarding = false;
     QString m_editedId;       // the thermostat the pending change belongs to
     QJsonObject m_before;     // its set points and mode before the first step
-    bool m_hasPagerList = false;
-    bool m_listMissed = false; // tablet: a list or location stored while inactive
 
     QString m_state = QStringLiteral("default");
     QString m_title;
