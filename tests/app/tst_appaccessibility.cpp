@@ -293,6 +293,7 @@ private slots:
         TestSupport::resetAll();
         OrientationLock::resetForTest();
         QCOMPARE(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port())), QString());
+        QCOMPARE(Config::setWebEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port())), QString());
         m_cloud.reset();
         m_cloud.setDemoAccount(TestSupport::DemoEmail, TestSupport::DemoPassword);
         m_clock = std::make_unique<ManualClock>();
