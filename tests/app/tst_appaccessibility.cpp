@@ -156,7 +156,10 @@ class TestAppAccessibility : public QObject
                     {QStringLiteral("%1:%2").arg(QString::fromLatin1(QTest::currentTestFunction()),
                                                  QString::fromUtf8(QTest::currentDataTag()))});
         QVERIFY(child.waitForFinished(120000));
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAll().constData());
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+        if (output.contains("SKIP   :"))
+            QSKIP(output.mid(output.indexOf("SKIP   :")).left(200).constData());
     }
     // Inside the window, as a screen reader is told.
     bool exposedInWindow(QQuickItem *item) const
@@ -384,7 +387,7 @@ private slots:
         const Effect expected = parseEffect(effect);
         QVERIFY2(!holds(expected), "the effect is there before the press");
         actions->doAction(action.isEmpty() ? names.first() : action);
-        QVERIFY2(until([&] { return holds(expected); }, 5000), qPrintable(effect));
+        QVERIFY2(until([&] { return holds(expected); }, 1500), qPrintable(effect));
     }
 
     void families_data()
