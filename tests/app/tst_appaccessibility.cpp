@@ -196,10 +196,11 @@ class TestAppAccessibility : public QObject
         QMetaObject::invokeMethod(locations, "rowTapped", Q_ARG(int, 0));
         QVERIFY(until([this] { return frame() && frame()->property("screenActive").toBool() && idle(); }));
         if (!until([this] { return visibleItem(QStringLiteral("warmerButton")) != nullptr; }, 2000)) {
-            // At times the tablet's pane comes up without its control tab
-            // after signing in, a fault of its own outside what this tests.
+            // The tablet's pane can come up after signing in with its frame's
+            // bar and tabs but no control tab (the blank pane, a fault of its
+            // own): nothing here to press.
             QVERIFY(tablet());
-            QSKIP("the tablet's pane shows no control tab");
+            QSKIP("the tablet's pane shows no control tab after signing in");
         }
     }
     void showTab(int index, const char *body)
