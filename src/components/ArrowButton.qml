@@ -16,6 +16,7 @@ Button {
     implicitHeight: arrowHeight
     padding: 0
     background: Item {}
+    Accessible.onPressAction: if (control.enabled) control.clicked()
 
     contentItem: Item {
         Item {

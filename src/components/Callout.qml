@@ -142,6 +142,7 @@ Popup {
                 height: Theme.actionBarHeight
                 z: 10
                 Accessible.name: qsTr("Close")
+                Accessible.onPressAction: closeButton.clicked()
                 onClicked: root.closeClicked()
                 contentItem: Item {
                     Image {

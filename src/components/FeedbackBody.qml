@@ -51,7 +51,7 @@ ScreenBody {
         color: Theme.background
     }
 
-    Flickable {
+    FocusScroller {
         id: scroller
         objectName: "scroller"
         anchors.top: actionBar.bottom
@@ -111,6 +111,7 @@ ScreenBody {
                                 width: Math.min(42, Math.floor((ratingColumn.width - 4 * starsGroup.spacing) / 5))
                                 height: width
                                 Accessible.name: index === 0 ? qsTr("1 star") : qsTr("%1 stars").arg(index + 1)
+                                Accessible.onPressAction: star.clicked()
                                 onClicked: body.logic.setStar(index)
                                 contentItem: Image {
                                     source: "qrc:/com/norlet/images/star.svg"

@@ -22,6 +22,8 @@ Button {
     font.pixelSize: Theme.fontBody
     font.bold: true
     Accessible.name: caption.length > 0 ? caption : text
+    // A button of this Qt answers Press with nothing of its own.
+    Accessible.onPressAction: if (control.enabled) control.clicked()
 
     background: Item {
         SoftShadow {

@@ -61,9 +61,12 @@ Page {
                     height: modeBar.height - 4
                     text: String(modelData)
                     checkable: false
+                    // No keyboard focus, so a screen reader's first action is Press.
+                    focusPolicy: Qt.NoFocus
                     Accessible.role: Accessible.PageTab
                     Accessible.name: text
                     Accessible.selected: selected
+                    Accessible.onPressAction: segment.clicked()
                     onClicked: logic.pick(index)
 
                     background: Rectangle {

@@ -34,6 +34,7 @@ Page {
         height: 35
         Accessible.role: Accessible.Button
         Accessible.name: text
+        Accessible.onPressAction: if (choice.enabled) choice.clicked()
         background: Rectangle {
             radius: 8
             color: choice.down ? Theme.primary : choice.fill

@@ -42,6 +42,8 @@ Item {
                     Accessible.role: Accessible.RadioButton
                     Accessible.name: String(modelData)
                     Accessible.checked: selected
+                    Accessible.onPressAction: segment.clicked()
+                    Accessible.onToggleAction: segment.clicked()
                     onClicked: root.picked(index)
 
                     background: Rectangle {

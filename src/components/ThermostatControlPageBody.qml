@@ -428,6 +428,7 @@ Item {
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         Accessible.role: Accessible.Button
         Accessible.name: caption
+        Accessible.onPressAction: if (barButton.enabled) barButton.clicked()
         background: Rectangle {
             radius: height / 2
             color: !barButton.enabled ? Theme.divider : barButton.down ? Theme.primaryDark : Theme.primary

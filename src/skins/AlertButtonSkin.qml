@@ -19,6 +19,7 @@ Button {
     font.pixelSize: Theme.fontBody
     font.bold: true
     Accessible.name: text
+    Accessible.onPressAction: if (control.enabled) control.clicked()
 
     background: Rectangle {
         radius: control.cornerRadius

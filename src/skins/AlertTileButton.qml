@@ -16,6 +16,7 @@ Button {
     font.pixelSize: Theme.fontSmall + 1
     font.bold: true
     Accessible.name: text
+    Accessible.onPressAction: if (control.enabled) control.clicked()
 
     background: Rectangle {
         id: tile

@@ -22,6 +22,8 @@ Button {
     font.pixelSize: Theme.fontBody + 1
     font.bold: true
     Accessible.name: text
+    // A button of this Qt answers Press with nothing of its own.
+    Accessible.onPressAction: if (control.enabled) control.clicked()
 
     background: Rectangle {
         id: r1

@@ -33,6 +33,7 @@ Button {
     font.pixelSize: Theme.fontBody
     font.bold: true
     Accessible.name: badges.shown ? qsTr("%1, %2").arg(text).arg(badges.label) : text
+    Accessible.onPressAction: if (control.enabled) control.clicked()
 
     TileLook {
         id: look

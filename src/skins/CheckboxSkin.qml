@@ -13,6 +13,16 @@ CheckBox {
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontBody
     Accessible.name: text
+    // Press and Toggle do what a tap does: the box turns and says so.
+    Accessible.onPressAction: control.activate()
+    Accessible.onToggleAction: control.activate()
+    function activate() {
+        if (!control.enabled)
+            return
+        control.toggle()
+        control.toggled()
+        control.clicked()
+    }
 
     indicator: Rectangle {
         id: r1

@@ -42,6 +42,8 @@ Item {
 
                 Accessible.role: Accessible.PageTab
                 Accessible.name: modelData.label || ""
+                // It takes no keyboard focus: Press, not SetFocus, is its first action.
+                Accessible.focusable: false
                 Accessible.onPressAction: if (tab.enabled) skin.hostComponent.tabRequested(tab.index)
 
                 Loader {

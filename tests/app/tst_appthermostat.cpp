@@ -1090,6 +1090,7 @@ private slots:
         QObject *control = logicOf(QStringLiteral("ThermostatControlView"));
         QVERIFY(control);
         QVERIFY(until([control] { return control->property("changePending").toBool(); }));
+        QVERIFY(until([control] { return control->property("viewState").toString() == QLatin1String("edit"); }));
         QTest::qWait(400); // the panel slides in
         tap(QStringLiteral("hwConfirmationPanelButton1"));
         QVERIFY(until([control] { return !control->property("changePending").toBool(); }));

@@ -59,6 +59,14 @@ QPoint centre(QQuickItem *item)
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
+// Whole inside the form's scroller, as the user sees it.
+bool inScrollerView(QQuickItem *view, QQuickItem *item)
+{
+    auto *scroller = inView(view, QStringLiteral("scroller"));
+    const QRectF shown = scroller->mapRectToScene(QRectF(0, 0, scroller->width(), scroller->height())).adjusted(-1, -1, 1, 1);
+    return shown.contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
+}
+
 void typeText(QWindow *window, const QString &text)
 {
     for (QChar c : text)
@@ -291,20 +299,25 @@ private slots:
                                                       {"passwordField2", Password}};
         for (int i = 0; i < typed.size(); ++i) {
             QTRY_VERIFY2(inView(form, typed[i].first)->hasActiveFocus(), qPrintable(typed[i].first));
+            // In view with no soft keyboard open.
+            QTRY_VERIFY2(inScrollerView(form, inView(form, typed[i].first)), qPrintable(typed[i].first));
             typeText(app->window, typed[i].second);
             QTest::keyClick(app->window, Qt::Key_Return);
         }
         // Country is a selection: the retyped password hands on to the address.
         QTRY_VERIFY(inView(form, QStringLiteral("addressField"))->hasActiveFocus());
+        QTRY_VERIFY(inScrollerView(form, inView(form, QStringLiteral("addressField"))));
         QCOMPARE(inView(form, QStringLiteral("passwordFieldMask"))->property("text").toString(), QString(Password.size(), u'*'));
         QCOMPARE(inView(form, QStringLiteral("idFieldMask"))->property("text").toString(), QStringLiteral("00:1a:2b:ff:fe:3c:4d:5e"));
         QVERIFY(!passwordShown(form));
         typeText(app->window, QStringLiteral("1 Lake Ave"));
         QTest::keyClick(app->window, Qt::Key_Return);
         QTRY_VERIFY(inView(form, QStringLiteral("cityField"))->hasActiveFocus());
+        QTRY_VERIFY(inScrollerView(form, inView(form, QStringLiteral("cityField"))));
         typeText(app->window, QStringLiteral("Duluth"));
         QTest::keyClick(app->window, Qt::Key_Return);
         QTRY_VERIFY(inView(form, QStringLiteral("zipcodeField"))->hasActiveFocus());
+        QTRY_VERIFY(inScrollerView(form, inView(form, QStringLiteral("zipcodeField"))));
         // The keyboard opens over the lower half: the form's bottom rises by
         // its height and the input being edited stays in view above it.
         auto *scroller = inView(form, QStringLiteral("scroller"));

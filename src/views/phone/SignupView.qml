@@ -25,7 +25,6 @@ Item {
                 Qt.inputMethod.hide()
             }
         }
-        onKeyboardOffsetChanged: Qt.callLater(view.scrollToFocused)
         onLoadingChanged: {
             if (logic.loading) {
                 loadingHUD.message = logic.loadingMessage
@@ -65,20 +64,6 @@ Item {
         nav.busyChanged.connect(once)
     }
 
-    // Brings the input being edited into view above the keyboard.
-    function scrollToFocused() {
-        const item = view.Window.activeFocusItem
-        if (!item || !content.contains(content.mapFromItem(item, 0, 0)))
-            return
-        const top = content.mapFromItem(item, 0, 0).y
-        const bottom = top + item.height
-        const pad = 12
-        if (bottom + pad > scroller.contentY + scroller.height)
-            scroller.contentY = Math.min(bottom + pad - scroller.height, Math.max(0, scroller.contentHeight - scroller.height))
-        else if (top - pad < scroller.contentY)
-            scroller.contentY = Math.max(0, top - pad)
-    }
-
     Item {
         id: focusSink
         focus: true
@@ -89,7 +74,7 @@ Item {
         color: Theme.background
     }
 
-    Flickable {
+    FocusScroller {
         id: scroller
         objectName: "scroller"
         anchors.top: actionBar.bottom

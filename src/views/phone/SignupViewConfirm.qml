@@ -36,7 +36,6 @@ Item {
                 Qt.inputMethod.hide()
             }
         }
-        onKeyboardOffsetChanged: Qt.callLater(view.scrollToFocused)
         onLoadingChanged: {
             if (logic.loading) {
                 loadingHUD.message = logic.loadingMessage
@@ -56,15 +55,6 @@ Item {
         }
     }
 
-    function scrollToFocused() {
-        if (!pinRow.input.activeFocus)
-            return
-        const top = content.mapFromItem(pinRow, 0, 0).y
-        const bottom = top + pinRow.height + 12
-        if (bottom > scroller.contentY + scroller.height)
-            scroller.contentY = Math.max(0, bottom - scroller.height)
-    }
-
     Item {
         id: focusSink
         focus: true
@@ -75,7 +65,7 @@ Item {
         color: Theme.background
     }
 
-    Flickable {
+    FocusScroller {
         id: scroller
         objectName: "scroller"
         anchors.top: actionBar.bottom

@@ -55,9 +55,12 @@ Item {
             readonly property bool selected: index === logic.selectedIndex
             width: selectList.width
             height: 48
+            // No keyboard focus, so a screen reader's first action is Press.
+            focusPolicy: Qt.NoFocus
             Accessible.role: Accessible.ListItem
             Accessible.name: modelData
             Accessible.selected: selected
+            Accessible.onPressAction: rowButton.clicked()
             onClicked: logic.selectList_changeHandler(index)
 
             background: Rectangle {

@@ -144,6 +144,8 @@ Item {
         // Clear of the warmer button, which may still be pressed while it shows.
         height: view.compact ? 56 : 54
         y: -height - 6
+        // Slid out it is hidden, so a screen reader cannot reach its buttons.
+        visible: y > -height
         color: Theme.surface
         SoftShadow {
             z: -1
