@@ -195,13 +195,8 @@ class TestAppAccessibility : public QObject
         QVERIFY(locations);
         QMetaObject::invokeMethod(locations, "rowTapped", Q_ARG(int, 0));
         QVERIFY(until([this] { return frame() && frame()->property("screenActive").toBool() && idle(); }));
-        if (!until([this] { return visibleItem(QStringLiteral("warmerButton")) != nullptr; }, 2000)) {
-            // The tablet's pane can come up after signing in with its frame's
-            // bar and tabs but no control tab (the blank pane, a fault of its
-            // own): nothing here to press.
-            QVERIFY(tablet());
-            QSKIP("the tablet's pane shows no control tab after signing in");
-        }
+        QVERIFY2(until([this] { return visibleItem(QStringLiteral("warmerButton")) != nullptr; }),
+                 "the control tab shows no thermostat");
     }
     void showTab(int index, const char *body)
     {
