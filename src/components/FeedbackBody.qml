@@ -53,16 +53,12 @@ ScreenBody {
 
     FocusScroller {
         id: scroller
-        objectName: "scroller"
         anchors.top: actionBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.bottomMargin: body.keyboardInset
-        contentWidth: width
         contentHeight: content.height
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
 
         Column {
             id: content

@@ -6,6 +6,10 @@ import QtQuick
 //   FocusScroller { anchors.fill: parent; contentHeight: form.height; Column { id: form } }
 Flickable {
     id: scroller
+    objectName: "scroller"
+    contentWidth: width
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
 
     property real focusMargin: 12
 

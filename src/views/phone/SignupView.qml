@@ -76,16 +76,12 @@ Item {
 
     FocusScroller {
         id: scroller
-        objectName: "scroller"
         anchors.top: actionBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.bottomMargin: logic.keyboardOffset
-        contentWidth: width
         contentHeight: content.height
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
 
         Column {
             id: content
