@@ -218,9 +218,12 @@ void HScrollPanelPages::refill()
                 if (wanted(i) && !itemAt(i))
                     make(i);
         }
+        // A page wholly out of view is hidden, kept or not, so a screen
+        // reader cannot reach its controls beside the window; it shows from
+        // the first move that brings any of it into view.
         for (Page &page : m_pages)
             if (page.item)
-                page.item->setVisible(!m_virtual || std::abs(page.index * m_pageWidth + x()) < m_pageWidth);
+                page.item->setVisible(std::abs(page.index * m_pageWidth + x()) < m_pageWidth * (1 - Slack));
     } while (m_fillAgain);
     m_filling = false;
     announce();

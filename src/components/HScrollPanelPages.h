@@ -18,8 +18,8 @@ class QQmlPropertyMap;
 // of three does. Page k stands at k times the page width.
 //
 // Without the virtual layout a page once made is kept while it stays within
-// a few pages of the selection; with it, pages out of reach are dropped and
-// those out of view are hidden.
+// a few pages of the selection; with it, pages out of reach are dropped.
+// Either way the pages wholly out of view are hidden.
 //
 // Each page gets `index`, `modelData` and the model's roles, as properties
 // when it declares them (required or not) and in its context otherwise. A change of

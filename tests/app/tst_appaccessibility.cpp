@@ -182,8 +182,8 @@ class TestAppAccessibility : public QObject
     QObject *login() const { return logicOf(QStringLiteral("LoginView")); }
     QObject *frame() const { return logicOf(QStringLiteral("ThermostatView")); }
 
-    // Sign in and show the first location's first thermostat, on its control tab.
-    void openThermostat()
+    // Sign in; the locations screen shows.
+    void signIn()
     {
         QObject *l = login();
         QVERIFY(l);
@@ -191,6 +191,13 @@ class TestAppAccessibility : public QObject
         l->setProperty("password", TestSupport::DemoPassword);
         QMetaObject::invokeMethod(l, "loginButton_clickHandler");
         QVERIFY(until([this] { return isScreen(current(), "LocationsView") && idle(); }));
+    }
+    // Sign in and show the first location's first thermostat, on its control tab.
+    void openThermostat()
+    {
+        signIn();
+        if (QTest::currentTestFailed())
+            return;
         QObject *locations = logicOf(QStringLiteral("LocationsView"));
         QVERIFY(locations);
         QMetaObject::invokeMethod(locations, "rowTapped", Q_ARG(int, 0));
@@ -279,6 +286,56 @@ class TestAppAccessibility : public QObject
         if (e.kind == QLatin1String("flip"))
             return now != e.before;
         return now.toBool() == (e.kind == QLatin1String("true"));
+    }
+
+    // The pager on display: the locations screen's (inside its "pagerArea")
+    // or the control screen's.
+    QQuickItem *pagerOnView(bool locations) const
+    {
+        for (QQuickItem *scroller : items(QStringLiteral("scroller"))) {
+            bool inPagerArea = false;
+            for (QQuickItem *i = scroller->parentItem(); i; i = i->parentItem())
+                inPagerArea = inPagerArea || i->objectName() == QLatin1String("pagerArea");
+            if (inPagerArea == locations && shownOnScreen(scroller))
+                return scroller;
+        }
+        return nullptr;
+    }
+    static void namedControls(QQuickItem *item, QList<QQuickItem *> *out)
+    {
+        if (QAccessibleInterface *a11y = QAccessible::queryAccessibleInterface(item);
+            a11y && !a11y->text(QAccessible::Name).isEmpty())
+            out->append(item);
+        for (QQuickItem *child : item->childItems())
+            namedControls(child, out);
+    }
+    // Empty when the pager's page in view shows its controls to a reader and
+    // every other page made hides all of its own; else what is wrong.
+    QString readersReachOnly(QQuickItem *pager, int shown) const
+    {
+        QQuickItem *strip = pager->findChild<QQuickItem *>(QStringLiteral("strip"));
+        if (!strip)
+            return QStringLiteral("no strip");
+        QString wrong;
+        int pages = 0;
+        for (QQuickItem *page : strip->childItems()) {
+            const int index = qRound(page->x() / pager->width());
+            QList<QQuickItem *> controls;
+            namedControls(page, &controls);
+            if (controls.isEmpty())
+                return QStringLiteral("page %1 has no named control").arg(index);
+            ++pages;
+            int exposed = 0;
+            for (QQuickItem *control : controls) {
+                if (exposedInWindow(control))
+                    ++exposed;
+                if (index != shown && !hiddenFromReaders(control))
+                    wrong += QStringLiteral(" page %1 exposes %2;").arg(index).arg(control->objectName());
+            }
+            if (index == shown && exposed == 0)
+                wrong += QStringLiteral(" page %1 in view exposes nothing;").arg(index);
+        }
+        return pages < 2 ? QStringLiteral("no neighbour made") : wrong;
     }
 
 private slots:
@@ -392,6 +449,56 @@ private slots:
         QTest::newRow("phone") << "phone";
         QTest::newRow("small phone") << "smallphone";
         QTest::newRow("tablet") << "tablet";
+    }
+
+    // A screen reader reaches the controls of the pager's page in view, not
+    // those of the neighbours beside it, and after a swipe the new page's
+    // and no longer the old one's.
+    void pagerNeighboursHiddenFromReaders_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<bool>("locations");
+        for (const char *profile : {"phone", "tablet"}) {
+            QTest::addRow("%s, locations pager", profile) << profile << true;
+            QTest::addRow("%s, thermostat pager", profile) << profile << false;
+        }
+    }
+    void pagerNeighboursHiddenFromReaders()
+    {
+        QFETCH(QString, profile);
+        QFETCH(bool, locations);
+        if (!inChild()) {
+            runInChild();
+            return;
+        }
+        QVERIFY(start(profile));
+        if (locations)
+            signIn();
+        else
+            openThermostat();
+        if (QTest::currentTestFailed())
+            return;
+        QQuickItem *pager = nullptr;
+        QVERIFY(until([&] { return (pager = pagerOnView(locations)) && pager->property("selectedItem").value<QQuickItem *>(); }));
+        QObject *rules = pager->property("logic").value<QObject *>();
+        QVERIFY(rules);
+        QVERIFY(until([&] { return !rules->property("animating").toBool(); }));
+        settle();
+        const int first = pager->property("selectedIndex").toInt();
+        QCOMPARE(first, 0);
+        QCOMPARE(readersReachOnly(pager, first), QString());
+
+        // A swipe on, along the top of the page.
+        const QPointF start = pager->mapToScene(QPointF(pager->width() * 0.85, 12));
+        const qreal travel = pager->width() * 0.6;
+        QTest::mousePress(m_window, Qt::LeftButton, {}, start.toPoint());
+        for (int k = 1; k <= 12; ++k)
+            QTest::mouseMove(m_window, (start - QPointF(travel * k / 12, 0)).toPoint());
+        QTest::mouseRelease(m_window, Qt::LeftButton, {}, (start - QPointF(travel, 0)).toPoint());
+        QVERIFY(until([&] { return pager->property("selectedIndex").toInt() == 1 && !rules->property("animating").toBool(); }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        settle();
+        QCOMPARE(readersReachOnly(pager, 1), QString());
     }
 
     // The confirmation panel's Cancel and Send reach a screen reader only

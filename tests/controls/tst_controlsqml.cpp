@@ -489,18 +489,18 @@ private slots:
 
     // Only the pages in view and one swipe away are made: a large list costs
     // what a short one does. Without the virtual layout a page made stays
-    // while it is near the selection; with it, pages out of reach go and
-    // those out of view are hidden.
+    // while it is near the selection; with it, pages out of reach go. Either
+    // way those out of view are hidden.
     void pagerMakesPagesInReach_data()
     {
         QTest::addColumn<bool>("virtualLayout");
         QTest::addColumn<int>("select");
         QTest::addColumn<QString>("made"); // the rows whose pages exist
         QTest::addColumn<QString>("shown");
-        QTest::newRow("first page") << false << 0 << "0 1" << "0 1";
-        QTest::newRow("near page, earlier ones kept") << false << 3 << "0 1 2 3 4" << "0 1 2 3 4";
-        QTest::newRow("far page") << false << 600 << "599 600 601" << "599 600 601";
-        QTest::newRow("last page") << false << 999 << "998 999" << "998 999";
+        QTest::newRow("first page") << false << 0 << "0 1" << "0";
+        QTest::newRow("near page, earlier ones kept") << false << 3 << "0 1 2 3 4" << "3";
+        QTest::newRow("far page") << false << 600 << "599 600 601" << "600";
+        QTest::newRow("last page") << false << 999 << "998 999" << "999";
         QTest::newRow("virtual, first page") << true << 0 << "0 1" << "0";
         QTest::newRow("virtual, near page") << true << 3 << "2 3 4" << "3";
         QTest::newRow("virtual, far page") << true << 600 << "599 600 601" << "600";
@@ -566,6 +566,96 @@ private slots:
         QTRY_VERIFY(!pager->property("logic").value<QObject *>()->property("animating").toBool());
         QVERIFY(!find(w.get(), "page-a")->isVisible());
         QVERIFY(find(w.get(), "page-b")->isVisible());
+    }
+
+    // A screen reader reaches the controls of the page in view alone once
+    // the strip is at rest, with or without the virtual layout: the pages
+    // kept near the selection and the neighbour made for a swipe are hidden
+    // from it, and a page being dragged into view is shown as it comes.
+    void pagerNeighboursHiddenFromReaders_data()
+    {
+        QTest::addColumn<bool>("virtualLayout");
+        QTest::addColumn<int>("before"); // the page selected before the swipe, reached page by page
+        QTest::addColumn<int>("swipe");  // -1 back, +1 on
+        for (bool v : {false, true}) {
+            const char *tag = v ? "virtual, " : "";
+            QTest::newRow(QByteArray(tag).append("first page, on")) << v << 0 << 1;
+            QTest::newRow(QByteArray(tag).append("middle page, pages kept, on")) << v << 3 << 1;
+            QTest::newRow(QByteArray(tag).append("middle page, pages kept, back")) << v << 3 << -1;
+            QTest::newRow(QByteArray(tag).append("last page, back")) << v << 5 << -1;
+        }
+    }
+    void pagerNeighboursHiddenFromReaders()
+    {
+        QFETCH(bool, virtualLayout);
+        QFETCH(int, before);
+        QFETCH(int, swipe);
+        std::unique_ptr<QQuickWindow> w(makeWindow(
+            "HScrollPanel { objectName: 'pager'; anchors.fill: parent\n"
+            "  useVirtualLayout: " + QByteArray(virtualLayout ? "true" : "false") + "\n"
+            "  dataProvider: ['a', 'b', 'c', 'd', 'e', 'f']\n"
+            "  itemRenderer: Component { Rectangle { color: 'white'\n"
+            "    Rectangle { objectName: 'go-' + index; x: 20; y: 20; width: 100; height: 40\n"
+            "      Accessible.role: Accessible.Button; Accessible.name: 'Go ' + modelData } } } }"));
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QQuickItem *pager = find(w.get(), "pager");
+        QObject *rules = pager->property("logic").value<QObject *>();
+        auto rest = [&] { return !rules->property("animating").toBool() && !rules->property("interacting").toBool(); };
+        for (int i = 1; i <= before; ++i) {
+            QMetaObject::invokeMethod(pager, "setSelectedIndex", Q_ARG(QVariant, i));
+            QTRY_VERIFY(rest());
+        }
+        QCOMPARE(pager->property("selectedIndex").toInt(), before);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        const QRect window(w->mapToGlobal(QPoint(0, 0)), w->size());
+        auto exposed = [&](int index) {
+            QQuickItem *button = find(w.get(), QByteArray("go-").append(QByteArray::number(index)).constData());
+            QAccessibleInterface *a11y = button ? QAccessible::queryAccessibleInterface(button) : nullptr;
+            return a11y && !a11y->state().invisible && window.contains(a11y->rect());
+        };
+        // Every page made but the one in view is out of a reader's reach.
+        auto onlyInView = [&](int shown) -> QString {
+            QString wrong;
+            int made = 0;
+            for (int i = 0; i < 6; ++i) {
+                QQuickItem *button = find(w.get(), QByteArray("go-").append(QByteArray::number(i)).constData());
+                if (!button)
+                    continue;
+                ++made;
+                QAccessibleInterface *a11y = QAccessible::queryAccessibleInterface(button);
+                if (!a11y)
+                    return QStringLiteral("page %1 has no accessible button").arg(i);
+                const bool hidden = a11y->state().invisible && a11y->rect().isEmpty();
+                if (i == shown ? !exposed(i) : !hidden)
+                    wrong += QStringLiteral(" page %1 %2").arg(i).arg(hidden ? "hidden" : "exposed");
+            }
+            return made < 2 ? QStringLiteral("no neighbour made") : wrong;
+        };
+        QCOMPARE(onlyInView(before), QString());
+
+        // Halfway through the swipe both pages are on view, and a reader finds both.
+        const int after = before + swipe;
+        const int from = swipe > 0 ? 280 : 40;
+        const int step = swipe > 0 ? -10 : 10;
+        QTest::mousePress(w.get(), Qt::LeftButton, {}, QPoint(from, 300));
+        for (int k = 1; k <= 16; ++k)
+            QTest::mouseMove(w.get(), QPoint(from + k * step, 300));
+        QVERIFY(rules->property("interacting").toBool());
+        for (int i : {before, after}) {
+            QQuickItem *button = find(w.get(), QByteArray("go-").append(QByteArray::number(i)).constData());
+            QVERIFY(button && button->isVisible());
+            QAccessibleInterface *a11y = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(!a11y->state().invisible && !a11y->rect().isEmpty());
+        }
+        for (int k = 17; k <= 24; ++k)
+            QTest::mouseMove(w.get(), QPoint(from + k * step, 300));
+        QTest::mouseRelease(w.get(), Qt::LeftButton, {}, QPoint(from + 24 * step, 300));
+        QCOMPARE(pager->property("selectedIndex").toInt(), after);
+        QTRY_VERIFY(rest());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(onlyInView(after), QString());
     }
 
     void pagerHiddenDuringDrag()
