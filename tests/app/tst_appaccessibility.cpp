@@ -1,18 +1,9 @@
 // What a screen reader meets in the window the application itself loads,
 // against the stand-in cloud, on both families: every control a tap
-// activates does the same on its accessibility Press action, controls out of
-// view are not exposed, and the password inputs carry their caption.
+// activates does the same on its accessibility Press action, and controls out
+// of view are not exposed.
 
-#include "StandinServer.h"
-#include "TestSupport.h"
-
-#include "NorletCloud.h"
-#include "utils/AppLifecycle.h"
-#include "utils/Clock.h"
-#include "utils/Config.h"
-#include "utils/DeviceProfile.h"
-#include "utils/Platform.h"
-#include "views/logic/OrientationLock.h"
+#include "AppWindowHarness.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -25,90 +16,13 @@
 #include <functional>
 #include <memory>
 
-namespace {
-bool shownOnScreen(const QQuickItem *item)
-{
-    for (const QQuickItem *i = item; i; i = i->parentItem())
-        if (!i->isVisible() || i->opacity() <= 0)
-            return false;
-    return item != nullptr;
-}
-
-void collect(QQuickItem *root, const QString &name, QList<QQuickItem *> *out)
-{
-    if (!root)
-        return;
-    if (root->objectName() == name)
-        out->append(root);
-    for (QQuickItem *child : root->childItems())
-        collect(child, name, out);
-}
-
-} // namespace
-
-class TestAppAccessibility : public QObject
+class TestAppAccessibility : public AppWindowHarness
 {
     Q_OBJECT
 
-    StandinServer m_cloud;
-    std::unique_ptr<ManualClock> m_clock;
-    std::unique_ptr<NorletCloud> m_app;
-    QQuickWindow *m_window = nullptr;
-    QString m_profile;
-
-    bool tablet() const { return m_profile == QLatin1String("tablet"); }
-
-    // Moves the manual clock along while waiting, so the app's own timers run.
-    bool until(const std::function<bool()> &done, int timeoutMs = 10000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!done()) {
-            if (t.elapsed() > timeoutMs)
-                return false;
-            m_clock->advance(20);
-            QTest::qWait(10);
-        }
-        return true;
-    }
-    bool start(const QString &profile)
-    {
-        m_profile = profile;
-        DeviceFacts facts;
-        if (!DeviceProfile::parse(profile, &facts))
-            return false;
-        DeviceProfile::setCurrent(facts);
-        Platform::resetForTest();
-        m_app = std::make_unique<NorletCloud>(*qGuiApp, QStringLiteral("com.norlet.cloud"));
-        if (!m_app->start())
-            return false;
-        m_window = m_app->window();
-        return m_window && until([this] { return navigator() && idle() && isScreen(current(), "LoginView"); });
-    }
-    QQuickItem *navigator() const { return m_window->findChild<QQuickItem *>(QStringLiteral("navigator")); }
-    QQuickItem *current() const { return navigator()->property("currentItem").value<QQuickItem *>(); }
-    bool idle() const { return !navigator()->property("busy").toBool(); }
-    static bool isScreen(QQuickItem *item, const QString &name)
-    {
-        return item && (item->objectName() == name || QString::fromLatin1(item->metaObject()->className()).startsWith(name));
-    }
-    QList<QQuickItem *> items(const QString &name) const
-    {
-        QList<QQuickItem *> out;
-        QQuickItem *root = m_window->contentItem();
-        while (root->parentItem())
-            root = root->parentItem();
-        collect(root, name, &out);
-        return out;
-    }
-    QObject *logicOf(const QString &view) const
-    {
-        const auto all = items(view);
-        return all.isEmpty() ? nullptr : all.last()->property("logic").value<QObject *>();
-    }
     // The one of that name the user sees: shown, its middle inside the window
     // (the pager keeps its neighbours beside the page on display).
-    QQuickItem *visibleItem(const QString &name) const
+    QQuickItem *visibleItem(const QString &name) const override
     {
         const QRectF window(QPointF(0, 0), m_window->size());
         QQuickItem *found = nullptr;
@@ -128,20 +42,6 @@ class TestAppAccessibility : public QObject
             found = shownOnScreen(candidate) ? candidate : found;
         return found;
     }
-    void settle()
-    {
-        QSignalSpy swapped(m_window, &QQuickWindow::frameSwapped);
-        m_window->requestUpdate();
-        swapped.wait(1000);
-    }
-    void tap(const QString &name)
-    {
-        settle();
-        QQuickItem *item = visibleItem(name);
-        QVERIFY2(item, qPrintable(name));
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    }
-
     // Each row starts the application in a process of its own, so no row
     // meets what an earlier one left in the process.
     static bool inChild() { return qEnvironmentVariableIsSet("NORLET_ONE_ROW"); }
@@ -173,12 +73,6 @@ class TestAppAccessibility : public QObject
         QAccessibleInterface *a11y = QAccessible::queryAccessibleInterface(item);
         return !a11y || (a11y->state().invisible && a11y->rect().isEmpty());
     }
-    QQuickItem *anyItem(const QString &name) const
-    {
-        const auto all = items(name);
-        return all.isEmpty() ? nullptr : all.last();
-    }
-
     QObject *login() const { return logicOf(QStringLiteral("LoginView")); }
     QObject *frame() const { return logicOf(QStringLiteral("ThermostatView")); }
 
@@ -339,28 +233,9 @@ class TestAppAccessibility : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_cloud.setDemoAccount(TestSupport::DemoEmail, TestSupport::DemoPassword);
-        QVERIFY(m_cloud.listen(QHostAddress::LocalHost, 0));
-    }
-    void init()
-    {
-        TestSupport::resetAll();
-        OrientationLock::resetForTest();
-        QCOMPARE(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port())), QString());
-        QCOMPARE(Config::setWebEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port())), QString());
-        m_cloud.reset();
-        m_cloud.setDemoAccount(TestSupport::DemoEmail, TestSupport::DemoPassword);
-        m_clock = std::make_unique<ManualClock>();
-    }
-    void cleanup()
-    {
-        m_app.reset();
-        m_window = nullptr;
-        AppLifecycle::instance()->setActive(true);
-        m_clock.reset();
-    }
+    void initTestCase() { listenCloud(); }
+    void init() { resetApp(); }
+    void cleanup() { closeApp(); }
 
     // Press, a screen reader's way to activate, does what a tap does on every
     // kind of control; it is the control's first action, but for check boxes

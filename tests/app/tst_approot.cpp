@@ -2,14 +2,7 @@
 // driven by keys and presses as a user would: what the screen tests, which
 // build their own root, cannot see.
 
-#include "StandinServer.h"
-#include "TestSupport.h"
-
-#include "NorletCloud.h"
-#include "utils/Config.h"
-#include "utils/DeviceProfile.h"
-#include "utils/Platform.h"
-#include "views/logic/OrientationLock.h"
+#include "AppWindowHarness.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -27,20 +20,12 @@
 namespace {
 using TestSupport::DemoEmail;
 using TestSupport::DemoPassword;
-
-bool isScreen(QQuickItem *item, const QString &name)
-{
-    return item && (item->objectName() == name || QString::fromLatin1(item->metaObject()->className()).startsWith(name));
-}
 } // namespace
 
-class TestAppRoot : public QObject
+// On the real clock: the splash and the sign-in's call run as they would.
+class TestAppRoot : public AppWindowHarness
 {
     Q_OBJECT
-
-    StandinServer m_cloud;
-    std::unique_ptr<NorletCloud> m_app;
-    QQuickWindow *m_window = nullptr;
 
     bool start(const QString &profile)
     {
@@ -59,9 +44,6 @@ class TestAppRoot : public QObject
         // The first frame shows the splash; the navigator is made right after it.
         return swapped.wait(5000) && QTest::qWaitFor([this] { return navigator() != nullptr; }, 5000);
     }
-    QQuickItem *navigator() const { return m_window->findChild<QQuickItem *>(QStringLiteral("navigator")); }
-    QQuickItem *current() const { return navigator()->property("currentItem").value<QQuickItem *>(); }
-    bool idle() const { return !navigator()->property("busy").toBool(); }
     QObject *logicOf(const QString &view) const
     {
         auto *item = m_window->findChild<QQuickItem *>(view);
@@ -73,7 +55,6 @@ class TestAppRoot : public QObject
         QMetaObject::invokeMethod(navigator(), "isPrepared", Q_RETURN_ARG(QVariant, ready), Q_ARG(QVariant, url));
         return ready.toBool();
     }
-    void back() { QTest::keyClick(m_window, Qt::Key_Escape); }
     void click(const QString &name)
     {
         QQuickItem *item = nullptr;
@@ -95,11 +76,7 @@ class TestAppRoot : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
-        QVERIFY(m_cloud.listen(QHostAddress::LocalHost, 0));
-    }
+    void initTestCase() { listenCloud(); }
     void init()
     {
         TestSupport::resetAll();

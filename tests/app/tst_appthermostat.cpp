@@ -3,125 +3,26 @@
 // stand-in cloud's faults as a user meets them, on every device family.
 // Each dialog is saved as a PNG (build folder, renders/app-*).
 
-#include "StandinServer.h"
-#include "TestSupport.h"
+#include "AppWindowHarness.h"
 
-#include "NorletCloud.h"
 #include "controllers/Locations.h"
-#include "utils/AppLifecycle.h"
-#include "utils/Clock.h"
-#include "utils/Config.h"
-#include "utils/DeviceProfile.h"
 #include "utils/EventChannel.h"
-#include "utils/Platform.h"
-#include "views/logic/OrientationLock.h"
 #include "views/logic/ThermostatConfigureViewLogic.h"
 #include "views/logic/ThermostatInfoViewLogic.h"
 #include "views/logic/ThermostatViewLogic.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QSignalSpy>
-#include <QTest>
-
-#include <memory>
 
 namespace {
-const QString DemoEmail = QStringLiteral("Demo.Owner@Norlet.example");
-const QString DemoPassword = QStringLiteral("warm-house-42");
-
-bool shownOnScreen(const QQuickItem *item)
-{
-    for (const QQuickItem *i = item; i; i = i->parentItem())
-        if (!i->isVisible() || i->opacity() <= 0)
-            return false;
-    return item != nullptr;
-}
-
-// Items made by repeaters and navigators need not be QObject children of the
-// window: walk the item tree from the root (the overlay's dialogs included).
-void collect(QQuickItem *root, const QString &name, QList<QQuickItem *> *out)
-{
-    if (!root)
-        return;
-    if (root->objectName() == name)
-        out->append(root);
-    for (QQuickItem *child : root->childItems())
-        collect(child, name, out);
-}
+using TestSupport::DemoEmail;
+using TestSupport::DemoPassword;
 } // namespace
 
-class TestAppThermostat : public QObject
+class TestAppThermostat : public AppWindowHarness
 {
     Q_OBJECT
 
-    StandinServer m_cloud;
-    std::unique_ptr<ManualClock> m_clock;
-    std::unique_ptr<NorletCloud> m_app;
-    QQuickWindow *m_window = nullptr;
-    QString m_profile;
-
-    bool tablet() const { return m_profile == QLatin1String("tablet"); }
-
-    // Moves the manual clock along while waiting, so the app's own timers
-    // (splash, the push after a tap) run as they would.
-    bool until(const std::function<bool()> &done, int timeoutMs = 10000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!done()) {
-            if (t.elapsed() > timeoutMs)
-                return false;
-            m_clock->advance(20);
-            QTest::qWait(10);
-        }
-        return true;
-    }
-
-    bool start(const QString &profile)
-    {
-        m_profile = profile;
-        DeviceFacts facts;
-        if (!DeviceProfile::parse(profile, &facts))
-            return false;
-        DeviceProfile::setCurrent(facts);
-        Platform::resetForTest();
-        m_app = std::make_unique<NorletCloud>(*qGuiApp, QStringLiteral("com.norlet.cloud"));
-        if (!m_app->start())
-            return false;
-        m_window = m_app->window();
-        return m_window && until([this] { return navigator() && idle() && isScreen(current(), "LoginView"); });
-    }
-    QQuickItem *navigator() const { return m_window->findChild<QQuickItem *>(QStringLiteral("navigator")); }
-    QQuickItem *current() const { return navigator()->property("currentItem").value<QQuickItem *>(); }
-    bool idle() const { return !navigator()->property("busy").toBool(); }
-    static bool isScreen(QQuickItem *item, const char *name)
-    {
-        return item && (item->objectName() == QLatin1String(name)
-                        || QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String(name)));
-    }
-    QList<QQuickItem *> items(const QString &name) const
-    {
-        QList<QQuickItem *> out;
-        QQuickItem *root = m_window->contentItem();
-        while (root->parentItem())
-            root = root->parentItem();
-        collect(root, name, &out);
-        return out;
-    }
-    QQuickItem *anyItem(const QString &name) const
-    {
-        const auto all = items(name);
-        return all.isEmpty() ? nullptr : all.last();
-    }
-    QObject *logicOf(const QString &view) const
-    {
-        auto *item = anyItem(view);
-        return item ? item->property("logic").value<QObject *>() : nullptr;
-    }
     template <typename T>
     T *bodyLogic(const char *body) const
     {
@@ -147,22 +48,6 @@ class TestAppThermostat : public QObject
     {
         return qobject_cast<ThermostatViewLogic *>(logicOf(QStringLiteral("ThermostatView")));
     }
-    QQuickItem *visibleItem(const QString &name) const
-    {
-        QQuickItem *found = nullptr;
-        for (QQuickItem *candidate : items(name))
-            if (shownOnScreen(candidate))
-                found = candidate;
-        return found;
-    }
-    // Lets `ms` of the app's time pass (the pager's moves, the panel's delay).
-    void letTimePass(int ms)
-    {
-        for (int t = 0; t < ms; t += 20) {
-            m_clock->advance(20);
-            QTest::qWait(5);
-        }
-    }
     // The one `name` on show inside the tablet's thermostat area (a pager
     // keeps its neighbouring pages, clipped out of sight).
     QQuickItem *inThermostatArea(const QString &name) const
@@ -184,30 +69,6 @@ class TestAppThermostat : public QObject
             if (list.at(i).toObject().value("name").toString() == name)
                 return i;
         return -1;
-    }
-    void back() { QTest::keyClick(m_window, Qt::Key_Escape); }
-    void tapAt(QPointF scenePoint) { QTest::mouseClick(m_window, Qt::LeftButton, {}, scenePoint.toPoint()); }
-    // Lets a layout that just changed (a button shown in the action bar)
-    // reach its places before a tap aims at them.
-    void settle()
-    {
-        QSignalSpy swapped(m_window, &QQuickWindow::frameSwapped);
-        m_window->requestUpdate();
-        swapped.wait(1000);
-    }
-    void tap(const QString &name)
-    {
-        settle();
-        QQuickItem *item = visibleItem(name);
-        QVERIFY2(item, qPrintable(name));
-        tapAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
-    }
-    int requestsOf(const QString &op) const
-    {
-        int n = 0;
-        for (const auto &r : m_cloud.requests())
-            n += r.op == op;
-        return n;
     }
     void render(const QString &name)
     {
@@ -321,28 +182,9 @@ class TestAppThermostat : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
-        QVERIFY(m_cloud.listen(QHostAddress::LocalHost, 0));
-    }
-    void init()
-    {
-        TestSupport::resetAll();
-        OrientationLock::resetForTest();
-        QCOMPARE(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port())), QString());
-        m_cloud.reset();
-        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
-        m_cloud.clearRequests();
-        m_clock = std::make_unique<ManualClock>();
-    }
-    void cleanup()
-    {
-        m_app.reset();
-        m_window = nullptr;
-        AppLifecycle::instance()->setActive(true);
-        m_clock.reset();
-    }
+    void initTestCase() { listenCloud(); }
+    void init() { resetApp(); }
+    void cleanup() { closeApp(); }
 
     void families_data()
     {
