@@ -29,16 +29,7 @@ class TestAppRoot : public AppWindowHarness
 
     bool start(const QString &profile)
     {
-        DeviceFacts facts;
-        if (!DeviceProfile::parse(profile, &facts))
-            return false;
-        DeviceProfile::setCurrent(facts);
-        Platform::resetForTest();
-        m_app = std::make_unique<NorletCloud>(*qGuiApp, QStringLiteral("com.norlet.cloud"));
-        if (!m_app->start())
-            return false;
-        m_window = m_app->window();
-        if (!m_window)
+        if (!launch(profile))
             return false;
         QSignalSpy swapped(m_window, &QQuickWindow::frameSwapped);
         // The first frame shows the splash; the navigator is made right after it.

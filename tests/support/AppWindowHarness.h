@@ -98,8 +98,8 @@ protected:
             QTest::qWait(5);
         }
     }
-    // The app as main() starts it, as `profile`, up to its sign-in screen.
-    bool start(const QString &profile)
+    // The app as main() starts it, as `profile`: its window, before any frame.
+    bool launch(const QString &profile)
     {
         m_profile = profile;
         DeviceFacts facts;
@@ -111,7 +111,13 @@ protected:
         if (!m_app->start())
             return false;
         m_window = m_app->window();
-        return m_window && until([this] { return navigator() && idle() && isScreen(current(), QStringLiteral("LoginView")); });
+        return m_window != nullptr;
+    }
+    // Launched and up to its sign-in screen.
+    bool start(const QString &profile)
+    {
+        return launch(profile)
+            && until([this] { return navigator() && idle() && isScreen(current(), QStringLiteral("LoginView")); });
     }
 
     QQuickItem *navigator() const { return m_window->findChild<QQuickItem *>(QStringLiteral("navigator")); }
