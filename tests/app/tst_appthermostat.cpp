@@ -960,30 +960,45 @@ private slots:
         QVERIFY(until([control] { return !control->property("overrideCalloutOpen").toBool(); }));
     }
 
-    // A change the cloud confirmed shows on the first page after the pager
-    // left it behind and made it again: the phone five swipes away and back
-    // in a location of nine thermostats, the tablet two rows down its list
-    // and back (its pager keeps only the pages in reach).
+    // A change the cloud confirmed (or one cancelled) shows on the first
+    // page after the pager left it behind and made it again: the phone five
+    // swipes away and back in a location of nine thermostats, the tablet two
+    // rows down its list and back (its pager keeps only the pages in reach).
+    // The page made again reads the working list's record, field for field.
     void changeShowsOnAPageMadeAgain_data()
     {
         QTest::addColumn<QString>("profile");
         QTest::addColumn<QString>("road");
-        QTest::newRow("phone, set point sent") << "phone" << "send";
-        QTest::newRow("phone, program off") << "phone" << "program";
-        QTest::newRow("tablet, set point sent") << "tablet" << "send";
-        QTest::newRow("tablet, program off") << "tablet" << "program";
+        QTest::addColumn<QJsonObject>("rooms"); // what the nine rooms have of their own
+        const QJsonObject away{{"away", 1}};
+        // Commercial, in the schedule's unoccupied period: Override offers its durations.
+        const QJsonObject unoccupied{{"kind", 1}, {"schedule", 1}, {"schedulePart", 3}, {"holiday", 0},
+                                     {"isHoliday", 0}, {"forceUnocc", 0}, {"overrState", 0}, {"overrTimer", 0}};
+        QTest::newRow("phone, set point sent") << "phone" << "send" << QJsonObject();
+        QTest::newRow("phone, program off") << "phone" << "program" << QJsonObject();
+        QTest::newRow("phone, away off") << "phone" << "away" << away;
+        QTest::newRow("phone, override") << "phone" << "override" << unoccupied;
+        QTest::newRow("phone, step cancelled") << "phone" << "cancel" << QJsonObject();
+        QTest::newRow("tablet, set point sent") << "tablet" << "send" << QJsonObject();
+        QTest::newRow("tablet, program off") << "tablet" << "program" << QJsonObject();
+        QTest::newRow("tablet, step cancelled") << "tablet" << "cancel" << QJsonObject();
     }
     void changeShowsOnAPageMadeAgain()
     {
         QFETCH(QString, profile);
         QFETCH(QString, road);
+        QFETCH(QJsonObject, rooms);
         QJsonArray nine;
-        for (int i = 1; i <= 9; ++i)
-            nine.append(QJsonObject{{"id", 9000 + i}, {"name", QStringLiteral("Room %1").arg(i)}, {"icon", "alder"},
-                                    {"state", 0}, {"temp", 66}, {"heat", 68}, {"cool", 76}, {"heatMin", 45},
-                                    {"heatMax", 90}, {"coolMin", 50}, {"coolMax", 95}, {"tempDelta", 1},
-                                    {"tempDiff", 3}, {"mode", 1}, {"modeavail", 0}, {"kind", 0}, {"away", 0},
-                                    {"schedule", 1}, {"fan", 0}, {"alerts", QJsonArray()}});
+        for (int i = 1; i <= 9; ++i) {
+            QJsonObject room{{"id", 9000 + i}, {"name", QStringLiteral("Room %1").arg(i)}, {"icon", "alder"},
+                             {"state", 0}, {"temp", 66}, {"heat", 68}, {"cool", 76}, {"heatMin", 45},
+                             {"heatMax", 90}, {"coolMin", 50}, {"coolMax", 95}, {"tempDelta", 1},
+                             {"tempDiff", 3}, {"mode", 1}, {"modeavail", 0}, {"kind", 0}, {"away", 0},
+                             {"schedule", 1}, {"fan", 0}, {"alerts", QJsonArray()}};
+            for (auto it = rooms.begin(); it != rooms.end(); ++it)
+                room.insert(it.key(), it.value());
+            nine.append(room);
+        }
         m_cloud.addLocation({{"name", "Big House"}, {"owner", DemoEmail.toLower()}, {"equipment", nine}});
         QVERIFY(start(profile));
         QObject *login = logicOf(QStringLiteral("LoginView"));
@@ -1002,8 +1017,12 @@ private slots:
         QVERIFY(until([this] { return frame() && frame()->screenActive() && idle(); }));
         QObject *control = logicOf(QStringLiteral("ThermostatControlView"));
         QVERIFY(control);
-        // Living Room on the tablet, Room 1 on the phone: a program on.
-        QVERIFY(until([this] { return shownOnScreen(pageItem(0, "programButton")); }));
+        // Living Room on the tablet, Room 1 on the phone: a program on, or
+        // the bar the room's own fields call for.
+        const char *bar = road == QLatin1String("away") ? "awayButton"
+            : road == QLatin1String("override")          ? "overrideButton"
+                                                         : "programButton";
+        QVERIFY(until([this, bar] { return shownOnScreen(pageItem(0, QLatin1String(bar))); }));
         const double heat = Locations::equipmentObject()["heat"].toDouble();
 
         settle();
@@ -1012,34 +1031,52 @@ private slots:
             QVERIFY(item);
             tapAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
         };
-        if (road == QLatin1String("send")) {
+        const int sends = road == QLatin1String("cancel") ? 0 : 1;
+        const QString op = road == QLatin1String("away") ? "away"
+            : road == QLatin1String("override")           ? "overrideTime"
+                                                          : "change";
+        if (road == QLatin1String("send") || road == QLatin1String("cancel")) {
             tapOnPage("warmerButton");
             QVERIFY(until([control] { return control->property("changePending").toBool(); }));
-            const QString send = tablet() ? "editAccept" : "hwConfirmationPanelButton2";
-            QVERIFY(until([this, send] { return shownOnScreen(visibleItem(send)); }));
+            const QString answer = road == QLatin1String("cancel")
+                ? (tablet() ? "editCancel" : "hwConfirmationPanelButton1")
+                : (tablet() ? "editAccept" : "hwConfirmationPanelButton2");
+            QVERIFY(until([this, answer] { return shownOnScreen(visibleItem(answer)); }));
             m_clock->advance(600); // the panel's slide
             QTest::qWait(300);
-            tap(send);
-            QVERIFY(until([this, control] {
-                return requestsOf("change") == 1 && !control->property("changePending").toBool()
-                    && !control->property("loadingOpen").toBool();
-            }));
+            tap(answer);
+        } else if (road == QLatin1String("override")) {
+            tapOnPage("overrideButton");
+            QVERIFY(until([control] { return control->property("overrideCalloutOpen").toBool(); }));
+            QMetaObject::invokeMethod(control, "overrideDurationPicked", Q_ARG(QString, QStringLiteral("90")));
         } else {
-            tapOnPage("programButton");
-            QVERIFY(until([this, control] {
-                return requestsOf("change") == 1 && !control->property("loadingOpen").toBool();
-            }));
+            tapOnPage(bar);
         }
+        QVERIFY(until([this, control, sends, op] {
+            return requestsOf(op) == sends && !control->property("changePending").toBool()
+                && !control->property("loadingOpen").toBool();
+        }));
         const QString heatShown = QString::number(road == QLatin1String("send") ? heat + 1 : heat) + QChar(0x00B0);
-        const bool programShown = road != QLatin1String("program");
+        const bool programShown = road != QLatin1String("program") && road != QLatin1String("override");
+        const bool barShown = road != QLatin1String("away");
         const auto showsTheChange = [&] {
-            return pageItem(0, "heatSPGroup") && pageItem(0, "heatSPGroup")->property("text").toString() == heatShown
+            return pageItem(0, QStringLiteral("heatSPGroup")) && pageItem(0, "heatSPGroup")->property("text").toString() == heatShown
                 && shownOnScreen(pageItem(0, "programButton")) == programShown
-                && shownOnScreen(pageItem(0, "modeBar")) == !programShown;
+                && (qstrcmp(bar, "programButton") == 0 || shownOnScreen(pageItem(0, QLatin1String(bar))) == barShown);
         };
         QVERIFY(until(showsTheChange));
+        // What the page reads is the working list's record.
+        const auto readsTheList = [this] {
+            QObject *logic = pageOf(0) ? pageOf(0)->property("logic").value<QObject *>() : nullptr;
+            const QJsonObject working = Locations::locations().at(Locations::locationSelectedIndex()).toObject()
+                .value("equipment").toArray().at(0).toObject();
+            return logic && logic->property("record").toJsonObject() == working;
+        };
+        QVERIFY(readsTheList());
 
         settleSwipe(); // the busy pop-up's fade
+        if (road == QLatin1String("override"))
+            QTest::qWait(400); // the callout's fade
         const QPointer<QQuickItem> firstPage = pageOf(0);
         if (tablet()) {
             QMetaObject::invokeMethod(locations, "rowTapped", Q_ARG(int, 2));
@@ -1064,7 +1101,8 @@ private slots:
         settleSwipe();
         render(QStringLiteral("page-made-again-%1").arg(road));
         QVERIFY(showsTheChange());
-        QCOMPARE(requestsOf("change"), 1);
+        QVERIFY(readsTheList());
+        QCOMPARE(requestsOf(op), sends);
     }
 
     // A choice confirmed on the configuration tab stays when an unrelated
