@@ -726,9 +726,13 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("indoor");
-        QTest::newRow("information, another row") << 1 << "Home" << 1 << "Upstairs" << "1002" << "79°";
-        QTest::newRow("configuration, another row") << 2 << "Home" << 1 << "Upstairs" << "1002" << "79°";
-        QTest::newRow("information, another location") << 1 << "Workshop" << 0 << "Workbench" << "4001" << "18.5°";
+        QTest::addColumn<bool>("refusedFirst"); // a sign-in refused before the one that succeeds
+        QTest::newRow("information, another row") << 1 << "Home" << 1 << "Upstairs" << "1002" << "79°" << false;
+        QTest::newRow("configuration, another row") << 2 << "Home" << 1 << "Upstairs" << "1002" << "79°" << false;
+        QTest::newRow("information, another location") << 1 << "Workshop" << 0 << "Workbench" << "4001" << "18.5°" << false;
+        QTest::newRow("information, after a refused sign-in") << 1 << "Home" << 1 << "Upstairs" << "1002" << "79°" << true;
+        QTest::newRow("configuration, another location, after a refused sign-in")
+            << 2 << "Workshop" << 0 << "Workbench" << "4001" << "18.5°" << true;
     }
     void tabletControlTabShowsThePick()
     {
@@ -738,7 +742,18 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, id);
         QFETCH(QString, indoor);
+        QFETCH(bool, refusedFirst);
         QVERIFY(start(QStringLiteral("tablet")));
+        if (refusedFirst) {
+            QObject *login = logicOf(QStringLiteral("LoginView"));
+            login->setProperty("username", DemoEmail);
+            login->setProperty("password", QStringLiteral("not-the-password"));
+            QMetaObject::invokeMethod(login, "loginButton_clickHandler");
+            QVERIFY(until([login] { return login->property("alertOpen").toBool(); }));
+            QTest::qWait(50);
+            tap(QStringLiteral("btns_one_btn"));
+            QVERIFY(until([login] { return !login->property("alertOpen").toBool(); }));
+        }
         openThermostat();
         QObject *locations = logicOf(QStringLiteral("LocationsView"));
         showTab(tab);
