@@ -859,6 +859,74 @@ private slots:
         QCOMPARE(heatTo->property("text").toString(), QStringLiteral("%1°").arg(heat + 1));
     }
 
+    // A tablet change not yet sent when the application leaves for the
+    // background (during the wait before the panel, or with the panel in
+    // view) is cancelled: the confirmed set point shows again, nothing is
+    // sent, and back in the foreground a new step and Send go out as usual.
+    void tabletEditEndsInTheBackground_data()
+    {
+        QTest::addColumn<bool>("panelShown");
+        QTest::newRow("during the wait") << false;
+        QTest::newRow("panel in view") << true;
+    }
+    void tabletEditEndsInTheBackground()
+    {
+        QFETCH(bool, panelShown);
+        QVERIFY(start(QStringLiteral("tablet")));
+        openThermostat();
+        QObject *locations = logicOf(QStringLiteral("LocationsView"));
+        QObject *control = logicOf(QStringLiteral("ThermostatControlView"));
+        QVERIFY(control);
+        const double heat = Locations::equipmentObject().value("heat").toDouble();
+        const auto heatShown = [this](double value) {
+            QQuickItem *heatTo = inThermostatArea(QStringLiteral("heatSPGroup"));
+            return heatTo && heatTo->property("text").toString() == QStringLiteral("%1°").arg(value);
+        };
+        const auto step = [this] {
+            settle();
+            QQuickItem *warmer = inThermostatArea(QStringLiteral("warmerButton"));
+            QVERIFY(warmer);
+            tapAt(warmer->mapToScene(QPointF(warmer->width() / 2, warmer->height() / 2)));
+        };
+        m_cloud.clearRequests();
+        QStringList events;
+        QObject listening;
+        connect(AppEvents::events(), &EventChannel::fired, &listening,
+                [&events](const QString &name) { events.append(name); });
+        step();
+        QVERIFY(until([control] { return control->property("changePending").toBool(); }));
+        QVERIFY(until([&] { return heatShown(heat + 1); }));
+        if (panelShown) {
+            QVERIFY(until([locations] { return locations->property("viewState").toString() == QLatin1String("edit"); }));
+            QTest::qWait(400); // the panel slides in
+        }
+        AppLifecycle::instance()->setActive(false);
+        QVERIFY(until([control] { return !control->property("changePending").toBool(); }));
+        QVERIFY(events.contains(QStringLiteral("equipment_change_cancel")));
+        letTimePass(1000); // the wait would have ended
+        QCOMPARE(locations->property("viewState").toString(), QStringLiteral("default"));
+        QCOMPARE(Locations::equipmentObject().value("heat").toDouble(), heat);
+
+        AppLifecycle::instance()->setActive(true);
+        QVERIFY(until([locations] { return !locations->property("refreshing").toBool(); }));
+        QVERIFY(until([&] { return heatShown(heat); }));
+        render(QStringLiteral("edit-background-%1").arg(panelShown ? "panel" : "wait"));
+        QCOMPARE(requestsOf("change"), 0);
+
+        step();
+        QVERIFY(until([locations] { return locations->property("viewState").toString() == QLatin1String("edit"); }));
+        QTest::qWait(400);
+        tap(QStringLiteral("editAccept"));
+        QVERIFY(until([this, control, locations] {
+            return requestsOf("change") == 1 && !control->property("loadingOpen").toBool()
+                && locations->property("viewState").toString() == QLatin1String("default");
+        }));
+        for (const auto &r : m_cloud.requests())
+            if (r.op == QLatin1String("change"))
+                QCOMPARE(r.value(QStringLiteral("hsp")).toDouble(), heat + 1);
+        QVERIFY(until([&] { return heatShown(heat + 1); }));
+    }
+
     // On a tablet the composer stays beside the list: another thermostat
     // picked there closes it and drops its draft, so Send never delivers a
     // text to a thermostat it was not written for; a refresh that keeps the
