@@ -980,16 +980,24 @@ private slots:
 
     // A callout opens at the button that raised it, whatever was open on
     // another thermostat before: here the override durations of the
-    // Conference Room after the Lobby's unoccupied question was declined.
+    // Conference Room after the Lobby's unoccupied question was declined,
+    // and the Server Room's after the Conference Room's were closed.
     void tabletCalloutOpensAtItsButton_data()
     {
         QTest::addColumn<bool>("declinedBefore");
-        QTest::newRow("nothing before") << false;
-        QTest::newRow("question declined on another") << true;
+        QTest::addColumn<bool>("durationsBefore");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("nothing before") << false << false << 1 << "Conference Room";
+        QTest::newRow("question declined on another") << true << false << 1 << "Conference Room";
+        QTest::newRow("durations closed on another") << false << true << 2 << "Server Room";
     }
     void tabletCalloutOpensAtItsButton()
     {
         QFETCH(bool, declinedBefore);
+        QFETCH(bool, durationsBefore);
+        QFETCH(int, row);
+        QFETCH(QString, name);
         QVERIFY(start(QStringLiteral("tablet")));
         openThermostat();
         QObject *locations = logicOf(QStringLiteral("LocationsView"));
@@ -1012,9 +1020,20 @@ private slots:
             QVERIFY(until([control] { return !control->property("unoccOpen").toBool(); }));
             QTest::qWait(300);
         }
+        if (durationsBefore) {
+            QMetaObject::invokeMethod(locations, "rowTapped", Q_ARG(int, 1));
+            QVERIFY(until([] { return Locations::equipmentObject().value("name").toString() == QLatin1String("Conference Room"); }));
+            letTimePass(600);
+            press(QStringLiteral("overrideButton"));
+            QVERIFY(until([control] { return control->property("overrideCalloutOpen").toBool(); }));
+            QTest::qWait(300);
+            tap(QStringLiteral("overrideCloseButton"));
+            QVERIFY(until([control] { return !control->property("overrideCalloutOpen").toBool(); }));
+            QTest::qWait(300);
+        }
 
-        QMetaObject::invokeMethod(locations, "rowTapped", Q_ARG(int, 1));
-        QVERIFY(until([] { return Locations::equipmentObject().value("name").toString() == QLatin1String("Conference Room"); }));
+        QMetaObject::invokeMethod(locations, "rowTapped", Q_ARG(int, row));
+        QVERIFY(until([name] { return Locations::equipmentObject().value("name").toString() == name; }));
         letTimePass(600); // the pager's move
         press(QStringLiteral("overrideButton"));
         QVERIFY(until([control] { return control->property("overrideCalloutOpen").toBool(); }));
