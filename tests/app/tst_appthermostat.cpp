@@ -1060,6 +1060,21 @@ private slots:
                  qPrintable(QStringLiteral("panel %1..%2, button %3..%4").arg(p.top()).arg(p.bottom()).arg(b.top()).arg(b.bottom())));
         tap(QStringLiteral("overrideCloseButton"));
         QVERIFY(until([control] { return !control->property("overrideCalloutOpen").toBool(); }));
+
+        // Back closes the durations, and only them.
+        QTest::qWait(300);
+        m_cloud.clearRequests();
+        press(QStringLiteral("overrideButton"));
+        QVERIFY(until([control] { return control->property("overrideCalloutOpen").toBool(); }));
+        QTest::qWait(300);
+        back();
+        QVERIFY(until([control] { return !control->property("overrideCalloutOpen").toBool(); }));
+        QTest::qWait(300);
+        QVERIFY(!popupShown("overrideCallout"));
+        QVERIFY(isScreen(current(), "LocationsView"));
+        QCOMPARE(frame()->currentTab(), 0);
+        QCOMPARE(Locations::equipmentObject().value("name").toString(), name);
+        QCOMPARE(requestsOf("overrideTime"), 0);
     }
 
     // A change the cloud confirmed (or one cancelled) shows on the first
