@@ -808,18 +808,34 @@ private slots:
     void tabletSendOutlivesTheBackground_data()
     {
         QTest::addColumn<bool>("backBeforeAnswer");
-        QTest::newRow("answer in the background") << false;
-        QTest::newRow("back before the answer") << true;
+        QTest::addColumn<int>("pickedRow"); // picked beside the information tab first; -1: none
+        QTest::addColumn<QString>("field");  // the set point Warmer raises, and its name on the wire
+        QTest::addColumn<QString>("wire");
+        QTest::newRow("answer in the background") << false << -1 << "heat" << "hsp";
+        QTest::newRow("back before the answer") << true << -1 << "heat" << "hsp";
+        QTest::newRow("another row picked beside the information tab") << false << 1 << "cool" << "csp";
     }
     void tabletSendOutlivesTheBackground()
     {
         QFETCH(bool, backBeforeAnswer);
+        QFETCH(int, pickedRow);
+        QFETCH(QString, field);
+        QFETCH(QString, wire);
         QVERIFY(start(QStringLiteral("tablet")));
         openThermostat();
         QObject *locations = logicOf(QStringLiteral("LocationsView"));
+        if (pickedRow >= 0) {
+            showTab(1);
+            QMetaObject::invokeMethod(locations, "rowTapped", Q_ARG(int, pickedRow));
+            QVERIFY(until([pickedRow] { return Locations::equipmentSelectedIndex() == pickedRow; }));
+            showTab(0);
+            letTimePass(600); // the pager's move
+        }
         QObject *control = logicOf(QStringLiteral("ThermostatControlView"));
         QVERIFY(control);
-        const double heat = Locations::equipmentObject().value("heat").toDouble();
+        QVERIFY(until([control] { return control->property("screenActive").toBool(); }));
+        const QString name = Locations::equipmentObject().value("name").toString();
+        const double heat = Locations::equipmentObject().value(field).toDouble();
         QQuickItem *warmer = inThermostatArea(QStringLiteral("warmerButton"));
         QVERIFY(warmer);
         tapAt(warmer->mapToScene(QPointF(warmer->width() / 2, warmer->height() / 2)));
@@ -842,11 +858,12 @@ private slots:
         QVERIFY(until([control] { return !control->property("loadingOpen").toBool(); }));
         letTimePass(100);
         QCOMPARE(requestsOf("change"), 1);
-        QCOMPARE(m_cloud.requests().constFirst().value(QStringLiteral("hsp")).toDouble(), heat + 1);
-        QCOMPARE(Locations::equipmentObject().value("heat").toDouble(), heat + 1);
+        QCOMPARE(m_cloud.requests().constFirst().value(wire).toDouble(), heat + 1);
+        QCOMPARE(Locations::equipmentObject().value("name").toString(), name);
+        QCOMPARE(Locations::equipmentObject().value(field).toDouble(), heat + 1);
         const QJsonObject confirmed = Locations::baseline().at(Locations::locationSelectedIndex()).toObject()
             .value("equipment").toArray().at(Locations::equipmentSelectedIndex()).toObject();
-        QCOMPARE(confirmed.value("heat").toDouble(), heat + 1);
+        QCOMPARE(confirmed.value(field).toDouble(), heat + 1);
         QCOMPARE(events, (QStringList{QStringLiteral("equipment_change_accept"), QStringLiteral("equipment_change_stop")}));
         QCOMPARE(locations->property("viewState").toString(), QStringLiteral("default"));
         QVERIFY(!control->property("alertOpen").toBool());
@@ -854,9 +871,10 @@ private slots:
         // Back in the foreground the page shows the sent value.
         AppLifecycle::instance()->setActive(true);
         QVERIFY(until([locations] { return !locations->property("refreshing").toBool(); }));
-        QQuickItem *heatTo = inThermostatArea(QStringLiteral("heatSPGroup"));
+        QQuickItem *heatTo = inThermostatArea(field + QStringLiteral("SPGroup"));
         QVERIFY(heatTo);
         QCOMPARE(heatTo->property("text").toString(), QStringLiteral("%1°").arg(heat + 1));
+        QCOMPARE(locations->property("listSelection").toInt(), Locations::equipmentSelectedIndex());
     }
 
     // A tablet change not yet sent when the application leaves for the
