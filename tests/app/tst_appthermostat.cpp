@@ -945,6 +945,60 @@ private slots:
         QVERIFY(until([&] { return heatShown(heat + 1); }));
     }
 
+    // A phone change not yet sent outlives the background, however long:
+    // the pending step, the wait and the panel stay, no refresh replaces
+    // them on the return, and Send then goes out.
+    void phoneEditOutlivesTheBackground_data()
+    {
+        QTest::addColumn<bool>("panelShown");
+        QTest::addColumn<int>("awayMs");
+        QTest::newRow("during the wait") << false << 1000;
+        QTest::newRow("panel in view") << true << 1000;
+        QTest::newRow("panel in view, data old on the return") << true << 15000;
+    }
+    void phoneEditOutlivesTheBackground()
+    {
+        QFETCH(bool, panelShown);
+        QFETCH(int, awayMs);
+        QVERIFY(start(QStringLiteral("phone")));
+        openThermostat();
+        QObject *control = logicOf(QStringLiteral("ThermostatControlView"));
+        QVERIFY(control);
+        const double heat = Locations::equipmentObject().value("heat").toDouble();
+        m_cloud.clearRequests();
+        tap(QStringLiteral("warmerButton"));
+        QVERIFY(until([control] { return control->property("changePending").toBool(); }));
+        if (panelShown) {
+            QVERIFY(until([this] { return shownOnScreen(visibleItem("hwConfirmationPanelButton2")); }));
+            m_clock->advance(600);
+            QTest::qWait(300);
+        }
+        AppLifecycle::instance()->setActive(false);
+        letTimePass(awayMs);
+        QVERIFY(control->property("changePending").toBool());
+        AppLifecycle::instance()->setActive(true);
+        letTimePass(1000);
+        QVERIFY(control->property("changePending").toBool());
+        QCOMPARE(Locations::equipmentObject().value("heat").toDouble(), heat + 1);
+        QQuickItem *heatTo = visibleItem(QStringLiteral("heatSPGroup"));
+        QVERIFY(heatTo);
+        QCOMPARE(heatTo->property("text").toString(), QStringLiteral("%1°").arg(heat + 1));
+        QVERIFY(until([this] { return shownOnScreen(visibleItem("hwConfirmationPanelButton2")); }));
+        m_clock->advance(600);
+        QTest::qWait(300);
+        render(QStringLiteral("edit-background-%1-%2").arg(panelShown ? "panel" : "wait").arg(awayMs));
+        QCOMPARE(requestsOf("refresh"), 0);
+        tap(QStringLiteral("hwConfirmationPanelButton2"));
+        QVERIFY(until([this, control] {
+            return requestsOf("change") == 1 && !control->property("changePending").toBool()
+                && !control->property("loadingOpen").toBool();
+        }));
+        for (const auto &r : m_cloud.requests())
+            if (r.op == QLatin1String("change"))
+                QCOMPARE(r.value(QStringLiteral("hsp")).toDouble(), heat + 1);
+        QCOMPARE(Locations::equipmentObject().value("heat").toDouble(), heat + 1);
+    }
+
     // On a tablet the composer stays beside the list: another thermostat
     // picked there closes it and drops its draft, so Send never delivers a
     // text to a thermostat it was not written for; a refresh that keeps the
