@@ -1007,13 +1007,17 @@ private slots:
     {
         QTest::addColumn<QString>("location");
         QTest::addColumn<int>("row");
-        QTest::newRow("another row") << "Home" << 1;
-        QTest::newRow("another location") << "Workshop" << 0;
+        QTest::addColumn<bool>("elsewhere"); // picked while the control tab shows
+        QTest::newRow("another row") << "Home" << 1 << false;
+        QTest::newRow("another location") << "Workshop" << 0 << false;
+        QTest::newRow("another row beside the control tab") << "Home" << 1 << true;
+        QTest::newRow("another location beside the control tab") << "Workshop" << 0 << true;
     }
     void tabletComposerClosesOnAnotherThermostat()
     {
         QFETCH(QString, location);
         QFETCH(int, row);
+        QFETCH(bool, elsewhere);
         QVERIFY(start(QStringLiteral("tablet")));
         openThermostat();
         QObject *locations = logicOf(QStringLiteral("LocationsView"));
@@ -1031,9 +1035,16 @@ private slots:
         QVERIFY(info()->composerShown());
         QCOMPARE(info()->messageText(), QStringLiteral("Back at six"));
 
+        if (elsewhere)
+            showTab(0);
         if (location != QLatin1String("Home"))
             QMetaObject::invokeMethod(locations, "pagerChanged", Q_ARG(int, indexOfLocation(location)));
         QMetaObject::invokeMethod(locations, "rowTapped", Q_ARG(int, row));
+        if (elsewhere) {
+            QVERIFY(until([this, row] { return Locations::equipmentSelectedIndex() == row; }));
+            letTimePass(600);
+            showTab(1);
+        }
         QVERIFY(until([this] { return !info()->composerShown(); }));
         QCOMPARE(info()->messageText(), QString());
         QVERIFY(!shownOnScreen(anyItem(QStringLiteral("sendMessageButton"))));
