@@ -93,6 +93,8 @@ Item {
             readonly property Item optionsContent: LocationsOptionsContent {
                 objectName: "actionAlertContent"
                 visible: false
+                // Narrower on the smallest phones, as the account's body.
+                width: Math.min(implicitWidth, dialog.width - 20 - 2 * Theme.margin)
                 onAccountClicked: popups.logic.accountButtonClicked()
                 onLogoutClicked: popups.logic.signOut()
             }

@@ -10,19 +10,17 @@ import Norlet.Controls
 // thermostat may never show (the offline text, the off panel, the steps and
 // each of the four bars) are made the first time they show, then kept.
 //
-//   ThermostatControlPageBody { pages: model; index: i; scale: 1 }
+//   ThermostatControlPageBody { pages: model; index: i }
 Item {
     id: page
     objectName: "ThermostatControlPage"
 
     property ThermostatPagesModel pages
     property int index: -1
-    // A scale of the controls' sizes; both families draw them at 1.
-    property real unit: 1
     // Room kept free around the page's content (the tablet's panel edge).
     property real inset: 0
     readonly property alias logic: logic
-    readonly property real contentWidth: Math.min(width - 2 * inset, 380 * unit)
+    readonly property real contentWidth: Math.min(width - 2 * inset, 380)
 
     ThermostatControlPageLogic {
         id: logic
@@ -48,7 +46,7 @@ Item {
                 wrapMode: Text.WordWrap
                 lineHeight: 1.15
                 font.family: Theme.fontFamily
-                font.pixelSize: Math.round(Theme.fontLarge * page.unit)
+                font.pixelSize: Theme.fontLarge
                 font.bold: true
                 color: Theme.offline
                 Accessible.name: logic.name + " " + qsTr("offline")
@@ -75,7 +73,7 @@ Item {
             // Indoor temperature, state and mode line, left half.
             Item {
                 id: readings
-                x: Theme.margin * page.unit
+                x: Theme.margin
                 width: parent.width / 2 - x
                 height: parent.height
                 Text {
@@ -87,7 +85,7 @@ Item {
                     text: logic.tempText
                     textFormat: Text.PlainText
                     font.family: Theme.fontFamily
-                    font.pixelSize: Math.round(logic.tempFontSize * page.unit)
+                    font.pixelSize: logic.tempFontSize
                     font.bold: true
                     color: Theme.textPrimary
                     Accessible.name: qsTr("Indoor temperature %1").arg(text)
@@ -102,7 +100,7 @@ Item {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.family: Theme.fontFamily
-                    font.pixelSize: Math.round(Theme.fontSmall * page.unit)
+                    font.pixelSize: Theme.fontSmall
                     font.bold: true
                     color: logic.state === 1 ? Theme.heating
                            : logic.state === 2 ? Theme.cooling
@@ -122,7 +120,7 @@ Item {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.family: Theme.fontFamily
-                    font.pixelSize: Math.round(Theme.fontSmall * page.unit)
+                    font.pixelSize: Theme.fontSmall
                     color: Theme.textSecondary
                     Accessible.name: text
                 }
@@ -131,13 +129,13 @@ Item {
             // Set points beside the warmer and cooler buttons, right half.
             Item {
                 id: setPoints
-                readonly property real buttonWidth: 64 * page.unit
-                readonly property real buttonHeight: 44 * page.unit
+                readonly property real buttonWidth: 64
+                readonly property real buttonHeight: 44
                 // The warmer and cooler buttons one above the other; the off
                 // panel takes their place at their height.
                 readonly property real stepsHeight: 2 * buttonHeight + 8
                 x: parent.width / 2
-                width: parent.width / 2 - Theme.margin * page.unit
+                width: parent.width / 2 - Theme.margin
                 height: parent.height
 
                 Item {
@@ -227,7 +225,7 @@ Item {
                                     text: qsTr("System Off")
                                     textFormat: Text.PlainText
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: Math.round(Theme.fontBody * page.unit)
+                                    font.pixelSize: Theme.fontBody
                                     font.bold: true
                                     color: Theme.textSecondary
                                     Accessible.name: text
@@ -237,7 +235,7 @@ Item {
                                     text: qsTr("Pick a mode to run it")
                                     textFormat: Text.PlainText
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: Math.round(Theme.fontSmall * page.unit)
+                                    font.pixelSize: Theme.fontSmall
                                     color: Theme.textDisabled
                                 }
                             }
@@ -252,7 +250,7 @@ Item {
             id: barArea
             y: parent.height - height
             width: parent.width
-            height: 52 * page.unit
+            height: 52
 
             LazyPart {
                 anchors.fill: parent
@@ -263,7 +261,7 @@ Item {
                         objectName: "modeBar"
                         visible: logic.modeBarVisible
                         anchors.centerIn: parent
-                        width: Math.min(285 * page.unit, parent.width - 2 * Theme.margin)
+                        width: Math.min(285, parent.width - 2 * Theme.margin)
                         dataProvider: logic.modeList
                         // The bar shows what the thermostat's record says, never a pick
                         // of its own: the page selects the entry after each redraw.
@@ -363,7 +361,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
             font.family: Theme.fontFamily
-            font.pixelSize: Math.round(Theme.fontSmall * page.unit)
+            font.pixelSize: Theme.fontSmall
             color: Theme.textSecondary
         }
         Text {
@@ -372,7 +370,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
             font.family: Theme.fontFamily
-            font.pixelSize: Math.round(parent.fontSize * page.unit)
+            font.pixelSize: parent.fontSize
             font.bold: true
             color: parent.tint
             Accessible.name: captionLabel.text + " " + text
@@ -385,8 +383,8 @@ Item {
         property string badge
         default property alias button: buttonHolder.data
         anchors.centerIn: parent
-        width: Math.min(285 * page.unit, parent.width - 2 * Theme.margin)
-        height: 40 * page.unit
+        width: Math.min(285, parent.width - 2 * Theme.margin)
+        height: 40
         radius: Theme.radius
         color: Theme.surface
         border.color: Theme.divider
@@ -400,7 +398,7 @@ Item {
                 text: panel.label
                 textFormat: Text.PlainText
                 font.family: Theme.fontFamily
-                font.pixelSize: Math.round(Theme.fontBody * page.unit)
+                font.pixelSize: Theme.fontBody
                 font.bold: true
                 color: Theme.textPrimary
                 Accessible.name: text
@@ -423,8 +421,8 @@ Item {
     component BarButton: AbstractButton {
         id: barButton
         property string caption
-        height: 32 * page.unit
-        width: Math.max(96 * page.unit, captionText.implicitWidth + 24)
+        height: 32
+        width: Math.max(96, captionText.implicitWidth + 24)
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         Accessible.role: Accessible.Button
         Accessible.name: caption
@@ -440,7 +438,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             font.family: Theme.fontFamily
-            font.pixelSize: Math.round(Theme.fontSmall * page.unit + 1)
+            font.pixelSize: Theme.fontSmall + 1
             font.bold: true
             color: barButton.enabled ? Theme.textOnPrimary : Theme.textDisabled
         }

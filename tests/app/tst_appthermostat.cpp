@@ -568,9 +568,13 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("indoor");
-        QTest::newRow("information, another row") << 1 << "Home" << 1 << "Upstairs" << "1002" << "79°";
-        QTest::newRow("configuration, another row") << 2 << "Home" << 1 << "Upstairs" << "1002" << "79°";
-        QTest::newRow("information, another location") << 1 << "Workshop" << 0 << "Workbench" << "4001" << "18.5°";
+        QTest::addColumn<bool>("refusedFirst"); // a sign-in refused before the one that succeeds
+        QTest::newRow("information, another row") << 1 << "Home" << 1 << "Upstairs" << "1002" << "79°" << false;
+        QTest::newRow("configuration, another row") << 2 << "Home" << 1 << "Upstairs" << "1002" << "79°" << false;
+        QTest::newRow("information, another location") << 1 << "Workshop" << 0 << "Workbench" << "4001" << "18.5°" << false;
+        QTest::newRow("information, after a refused sign-in") << 1 << "Home" << 1 << "Upstairs" << "1002" << "79°" << true;
+        QTest::newRow("configuration, another location, after a refused sign-in")
+            << 2 << "Workshop" << 0 << "Workbench" << "4001" << "18.5°" << true;
     }
     void tabletControlTabShowsThePick()
     {
@@ -580,7 +584,18 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, id);
         QFETCH(QString, indoor);
+        QFETCH(bool, refusedFirst);
         QVERIFY(start(QStringLiteral("tablet")));
+        if (refusedFirst) {
+            QObject *login = logicOf(QStringLiteral("LoginView"));
+            login->setProperty("username", DemoEmail);
+            login->setProperty("password", QStringLiteral("not-the-password"));
+            QMetaObject::invokeMethod(login, "loginButton_clickHandler");
+            QVERIFY(until([login] { return login->property("alertOpen").toBool(); }));
+            QTest::qWait(50);
+            tap(QStringLiteral("btns_one_btn"));
+            QVERIFY(until([login] { return !login->property("alertOpen").toBool(); }));
+        }
         openThermostat();
         QObject *locations = logicOf(QStringLiteral("LocationsView"));
         showTab(tab);
@@ -635,18 +650,34 @@ private slots:
     void tabletSendOutlivesTheBackground_data()
     {
         QTest::addColumn<bool>("backBeforeAnswer");
-        QTest::newRow("answer in the background") << false;
-        QTest::newRow("back before the answer") << true;
+        QTest::addColumn<int>("pickedRow"); // picked beside the information tab first; -1: none
+        QTest::addColumn<QString>("field");  // the set point Warmer raises, and its name on the wire
+        QTest::addColumn<QString>("wire");
+        QTest::newRow("answer in the background") << false << -1 << "heat" << "hsp";
+        QTest::newRow("back before the answer") << true << -1 << "heat" << "hsp";
+        QTest::newRow("another row picked beside the information tab") << false << 1 << "cool" << "csp";
     }
     void tabletSendOutlivesTheBackground()
     {
         QFETCH(bool, backBeforeAnswer);
+        QFETCH(int, pickedRow);
+        QFETCH(QString, field);
+        QFETCH(QString, wire);
         QVERIFY(start(QStringLiteral("tablet")));
         openThermostat();
         QObject *locations = logicOf(QStringLiteral("LocationsView"));
+        if (pickedRow >= 0) {
+            showTab(1);
+            QMetaObject::invokeMethod(locations, "rowTapped", Q_ARG(int, pickedRow));
+            QVERIFY(until([pickedRow] { return Locations::equipmentSelectedIndex() == pickedRow; }));
+            showTab(0);
+            letTimePass(600); // the pager's move
+        }
         QObject *control = logicOf(QStringLiteral("ThermostatControlView"));
         QVERIFY(control);
-        const double heat = Locations::equipmentObject().value("heat").toDouble();
+        QVERIFY(until([control] { return control->property("screenActive").toBool(); }));
+        const QString name = Locations::equipmentObject().value("name").toString();
+        const double heat = Locations::equipmentObject().value(field).toDouble();
         QQuickItem *warmer = inThermostatArea(QStringLiteral("warmerButton"));
         QVERIFY(warmer);
         tapAt(warmer->mapToScene(QPointF(warmer->width() / 2, warmer->height() / 2)));
@@ -669,11 +700,12 @@ private slots:
         QVERIFY(until([control] { return !control->property("loadingOpen").toBool(); }));
         letTimePass(100);
         QCOMPARE(requestsOf("change"), 1);
-        QCOMPARE(m_cloud.requests().constFirst().value(QStringLiteral("hsp")).toDouble(), heat + 1);
-        QCOMPARE(Locations::equipmentObject().value("heat").toDouble(), heat + 1);
+        QCOMPARE(m_cloud.requests().constFirst().value(wire).toDouble(), heat + 1);
+        QCOMPARE(Locations::equipmentObject().value("name").toString(), name);
+        QCOMPARE(Locations::equipmentObject().value(field).toDouble(), heat + 1);
         const QJsonObject confirmed = Locations::baseline().at(Locations::locationSelectedIndex()).toObject()
             .value("equipment").toArray().at(Locations::equipmentSelectedIndex()).toObject();
-        QCOMPARE(confirmed.value("heat").toDouble(), heat + 1);
+        QCOMPARE(confirmed.value(field).toDouble(), heat + 1);
         QCOMPARE(events, (QStringList{QStringLiteral("equipment_change_accept"), QStringLiteral("equipment_change_stop")}));
         QCOMPARE(locations->property("viewState").toString(), QStringLiteral("default"));
         QVERIFY(!control->property("alertOpen").toBool());
@@ -681,9 +713,132 @@ private slots:
         // Back in the foreground the page shows the sent value.
         AppLifecycle::instance()->setActive(true);
         QVERIFY(until([locations] { return !locations->property("refreshing").toBool(); }));
-        QQuickItem *heatTo = inThermostatArea(QStringLiteral("heatSPGroup"));
+        QQuickItem *heatTo = inThermostatArea(field + QStringLiteral("SPGroup"));
         QVERIFY(heatTo);
         QCOMPARE(heatTo->property("text").toString(), QStringLiteral("%1°").arg(heat + 1));
+        QCOMPARE(locations->property("listSelection").toInt(), Locations::equipmentSelectedIndex());
+    }
+
+    // A tablet change not yet sent when the application leaves for the
+    // background (during the wait before the panel, or with the panel in
+    // view) is cancelled: the confirmed set point shows again, nothing is
+    // sent, and back in the foreground a new step and Send go out as usual.
+    void tabletEditEndsInTheBackground_data()
+    {
+        QTest::addColumn<bool>("panelShown");
+        QTest::newRow("during the wait") << false;
+        QTest::newRow("panel in view") << true;
+    }
+    void tabletEditEndsInTheBackground()
+    {
+        QFETCH(bool, panelShown);
+        QVERIFY(start(QStringLiteral("tablet")));
+        openThermostat();
+        QObject *locations = logicOf(QStringLiteral("LocationsView"));
+        QObject *control = logicOf(QStringLiteral("ThermostatControlView"));
+        QVERIFY(control);
+        const double heat = Locations::equipmentObject().value("heat").toDouble();
+        const auto heatShown = [this](double value) {
+            QQuickItem *heatTo = inThermostatArea(QStringLiteral("heatSPGroup"));
+            return heatTo && heatTo->property("text").toString() == QStringLiteral("%1°").arg(value);
+        };
+        const auto step = [this] {
+            settle();
+            QQuickItem *warmer = inThermostatArea(QStringLiteral("warmerButton"));
+            QVERIFY(warmer);
+            tapAt(warmer->mapToScene(QPointF(warmer->width() / 2, warmer->height() / 2)));
+        };
+        m_cloud.clearRequests();
+        QStringList events;
+        QObject listening;
+        connect(AppEvents::events(), &EventChannel::fired, &listening,
+                [&events](const QString &name) { events.append(name); });
+        step();
+        QVERIFY(until([control] { return control->property("changePending").toBool(); }));
+        QVERIFY(until([&] { return heatShown(heat + 1); }));
+        if (panelShown) {
+            QVERIFY(until([locations] { return locations->property("viewState").toString() == QLatin1String("edit"); }));
+            QTest::qWait(400); // the panel slides in
+        }
+        AppLifecycle::instance()->setActive(false);
+        QVERIFY(until([control] { return !control->property("changePending").toBool(); }));
+        QVERIFY(events.contains(QStringLiteral("equipment_change_cancel")));
+        letTimePass(1000); // the wait would have ended
+        QCOMPARE(locations->property("viewState").toString(), QStringLiteral("default"));
+        QCOMPARE(Locations::equipmentObject().value("heat").toDouble(), heat);
+
+        AppLifecycle::instance()->setActive(true);
+        QVERIFY(until([locations] { return !locations->property("refreshing").toBool(); }));
+        QVERIFY(until([&] { return heatShown(heat); }));
+        render(QStringLiteral("edit-background-%1").arg(panelShown ? "panel" : "wait"));
+        QCOMPARE(requestsOf("change"), 0);
+
+        step();
+        QVERIFY(until([locations] { return locations->property("viewState").toString() == QLatin1String("edit"); }));
+        QTest::qWait(400);
+        tap(QStringLiteral("editAccept"));
+        QVERIFY(until([this, control, locations] {
+            return requestsOf("change") == 1 && !control->property("loadingOpen").toBool()
+                && locations->property("viewState").toString() == QLatin1String("default");
+        }));
+        for (const auto &r : m_cloud.requests())
+            if (r.op == QLatin1String("change"))
+                QCOMPARE(r.value(QStringLiteral("hsp")).toDouble(), heat + 1);
+        QVERIFY(until([&] { return heatShown(heat + 1); }));
+    }
+
+    // A phone change not yet sent outlives the background, however long:
+    // the pending step, the wait and the panel stay, no refresh replaces
+    // them on the return, and Send then goes out.
+    void phoneEditOutlivesTheBackground_data()
+    {
+        QTest::addColumn<bool>("panelShown");
+        QTest::addColumn<int>("awayMs");
+        QTest::newRow("during the wait") << false << 1000;
+        QTest::newRow("panel in view") << true << 1000;
+        QTest::newRow("panel in view, data old on the return") << true << 15000;
+    }
+    void phoneEditOutlivesTheBackground()
+    {
+        QFETCH(bool, panelShown);
+        QFETCH(int, awayMs);
+        QVERIFY(start(QStringLiteral("phone")));
+        openThermostat();
+        QObject *control = logicOf(QStringLiteral("ThermostatControlView"));
+        QVERIFY(control);
+        const double heat = Locations::equipmentObject().value("heat").toDouble();
+        m_cloud.clearRequests();
+        tap(QStringLiteral("warmerButton"));
+        QVERIFY(until([control] { return control->property("changePending").toBool(); }));
+        if (panelShown) {
+            QVERIFY(until([this] { return shownOnScreen(visibleItem("hwConfirmationPanelButton2")); }));
+            m_clock->advance(600);
+            QTest::qWait(300);
+        }
+        AppLifecycle::instance()->setActive(false);
+        letTimePass(awayMs);
+        QVERIFY(control->property("changePending").toBool());
+        AppLifecycle::instance()->setActive(true);
+        letTimePass(1000);
+        QVERIFY(control->property("changePending").toBool());
+        QCOMPARE(Locations::equipmentObject().value("heat").toDouble(), heat + 1);
+        QQuickItem *heatTo = visibleItem(QStringLiteral("heatSPGroup"));
+        QVERIFY(heatTo);
+        QCOMPARE(heatTo->property("text").toString(), QStringLiteral("%1°").arg(heat + 1));
+        QVERIFY(until([this] { return shownOnScreen(visibleItem("hwConfirmationPanelButton2")); }));
+        m_clock->advance(600);
+        QTest::qWait(300);
+        render(QStringLiteral("edit-background-%1-%2").arg(panelShown ? "panel" : "wait").arg(awayMs));
+        QCOMPARE(requestsOf("refresh"), 0);
+        tap(QStringLiteral("hwConfirmationPanelButton2"));
+        QVERIFY(until([this, control] {
+            return requestsOf("change") == 1 && !control->property("changePending").toBool()
+                && !control->property("loadingOpen").toBool();
+        }));
+        for (const auto &r : m_cloud.requests())
+            if (r.op == QLatin1String("change"))
+                QCOMPARE(r.value(QStringLiteral("hsp")).toDouble(), heat + 1);
+        QCOMPARE(Locations::equipmentObject().value("heat").toDouble(), heat + 1);
     }
 
     // On a tablet the composer stays beside the list: another thermostat
@@ -694,13 +849,17 @@ private slots:
     {
         QTest::addColumn<QString>("location");
         QTest::addColumn<int>("row");
-        QTest::newRow("another row") << "Home" << 1;
-        QTest::newRow("another location") << "Workshop" << 0;
+        QTest::addColumn<bool>("elsewhere"); // picked while the control tab shows
+        QTest::newRow("another row") << "Home" << 1 << false;
+        QTest::newRow("another location") << "Workshop" << 0 << false;
+        QTest::newRow("another row beside the control tab") << "Home" << 1 << true;
+        QTest::newRow("another location beside the control tab") << "Workshop" << 0 << true;
     }
     void tabletComposerClosesOnAnotherThermostat()
     {
         QFETCH(QString, location);
         QFETCH(int, row);
+        QFETCH(bool, elsewhere);
         QVERIFY(start(QStringLiteral("tablet")));
         openThermostat();
         QObject *locations = logicOf(QStringLiteral("LocationsView"));
@@ -718,9 +877,16 @@ private slots:
         QVERIFY(info()->composerShown());
         QCOMPARE(info()->messageText(), QStringLiteral("Back at six"));
 
+        if (elsewhere)
+            showTab(0);
         if (location != QLatin1String("Home"))
             QMetaObject::invokeMethod(locations, "pagerChanged", Q_ARG(int, indexOfLocation(location)));
         QMetaObject::invokeMethod(locations, "rowTapped", Q_ARG(int, row));
+        if (elsewhere) {
+            QVERIFY(until([this, row] { return Locations::equipmentSelectedIndex() == row; }));
+            letTimePass(600);
+            showTab(1);
+        }
         QVERIFY(until([this] { return !info()->composerShown(); }));
         QCOMPARE(info()->messageText(), QString());
         QVERIFY(!shownOnScreen(anyItem(QStringLiteral("sendMessageButton"))));
@@ -739,16 +905,24 @@ private slots:
 
     // A callout opens at the button that raised it, whatever was open on
     // another thermostat before: here the override durations of the
-    // Conference Room after the Lobby's unoccupied question was declined.
+    // Conference Room after the Lobby's unoccupied question was declined,
+    // and the Server Room's after the Conference Room's were closed.
     void tabletCalloutOpensAtItsButton_data()
     {
         QTest::addColumn<bool>("declinedBefore");
-        QTest::newRow("nothing before") << false;
-        QTest::newRow("question declined on another") << true;
+        QTest::addColumn<bool>("durationsBefore");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("nothing before") << false << false << 1 << "Conference Room";
+        QTest::newRow("question declined on another") << true << false << 1 << "Conference Room";
+        QTest::newRow("durations closed on another") << false << true << 2 << "Server Room";
     }
     void tabletCalloutOpensAtItsButton()
     {
         QFETCH(bool, declinedBefore);
+        QFETCH(bool, durationsBefore);
+        QFETCH(int, row);
+        QFETCH(QString, name);
         QVERIFY(start(QStringLiteral("tablet")));
         openThermostat();
         QObject *locations = logicOf(QStringLiteral("LocationsView"));
@@ -771,9 +945,20 @@ private slots:
             QVERIFY(until([control] { return !control->property("unoccOpen").toBool(); }));
             QTest::qWait(300);
         }
+        if (durationsBefore) {
+            QMetaObject::invokeMethod(locations, "rowTapped", Q_ARG(int, 1));
+            QVERIFY(until([] { return Locations::equipmentObject().value("name").toString() == QLatin1String("Conference Room"); }));
+            letTimePass(600);
+            press(QStringLiteral("overrideButton"));
+            QVERIFY(until([control] { return control->property("overrideCalloutOpen").toBool(); }));
+            QTest::qWait(300);
+            tap(QStringLiteral("overrideCloseButton"));
+            QVERIFY(until([control] { return !control->property("overrideCalloutOpen").toBool(); }));
+            QTest::qWait(300);
+        }
 
-        QMetaObject::invokeMethod(locations, "rowTapped", Q_ARG(int, 1));
-        QVERIFY(until([] { return Locations::equipmentObject().value("name").toString() == QLatin1String("Conference Room"); }));
+        QMetaObject::invokeMethod(locations, "rowTapped", Q_ARG(int, row));
+        QVERIFY(until([name] { return Locations::equipmentObject().value("name").toString() == name; }));
         letTimePass(600); // the pager's move
         press(QStringLiteral("overrideButton"));
         QVERIFY(until([control] { return control->property("overrideCalloutOpen").toBool(); }));
@@ -800,32 +985,62 @@ private slots:
                  qPrintable(QStringLiteral("panel %1..%2, button %3..%4").arg(p.top()).arg(p.bottom()).arg(b.top()).arg(b.bottom())));
         tap(QStringLiteral("overrideCloseButton"));
         QVERIFY(until([control] { return !control->property("overrideCalloutOpen").toBool(); }));
+
+        // Back closes the durations, and only them.
+        QTest::qWait(300);
+        m_cloud.clearRequests();
+        press(QStringLiteral("overrideButton"));
+        QVERIFY(until([control] { return control->property("overrideCalloutOpen").toBool(); }));
+        QTest::qWait(300);
+        back();
+        QVERIFY(until([control] { return !control->property("overrideCalloutOpen").toBool(); }));
+        QTest::qWait(300);
+        QVERIFY(!popupShown("overrideCallout"));
+        QVERIFY(isScreen(current(), "LocationsView"));
+        QCOMPARE(frame()->currentTab(), 0);
+        QCOMPARE(Locations::equipmentObject().value("name").toString(), name);
+        QCOMPARE(requestsOf("overrideTime"), 0);
     }
 
-    // A change the cloud confirmed shows on the first page after the pager
-    // left it behind and made it again: the phone five swipes away and back
-    // in a location of nine thermostats, the tablet two rows down its list
-    // and back (its pager keeps only the pages in reach).
+    // A change the cloud confirmed (or one cancelled) shows on the first
+    // page after the pager left it behind and made it again: the phone five
+    // swipes away and back in a location of nine thermostats, the tablet two
+    // rows down its list and back (its pager keeps only the pages in reach).
+    // The page made again reads the working list's record, field for field.
     void changeShowsOnAPageMadeAgain_data()
     {
         QTest::addColumn<QString>("profile");
         QTest::addColumn<QString>("road");
-        QTest::newRow("phone, set point sent") << "phone" << "send";
-        QTest::newRow("phone, program off") << "phone" << "program";
-        QTest::newRow("tablet, set point sent") << "tablet" << "send";
-        QTest::newRow("tablet, program off") << "tablet" << "program";
+        QTest::addColumn<QJsonObject>("rooms"); // what the nine rooms have of their own
+        const QJsonObject away{{"away", 1}};
+        // Commercial, in the schedule's unoccupied period: Override offers its durations.
+        const QJsonObject unoccupied{{"kind", 1}, {"schedule", 1}, {"schedulePart", 3}, {"holiday", 0},
+                                     {"isHoliday", 0}, {"forceUnocc", 0}, {"overrState", 0}, {"overrTimer", 0}};
+        QTest::newRow("phone, set point sent") << "phone" << "send" << QJsonObject();
+        QTest::newRow("phone, program off") << "phone" << "program" << QJsonObject();
+        QTest::newRow("phone, away off") << "phone" << "away" << away;
+        QTest::newRow("phone, override") << "phone" << "override" << unoccupied;
+        QTest::newRow("phone, step cancelled") << "phone" << "cancel" << QJsonObject();
+        QTest::newRow("tablet, set point sent") << "tablet" << "send" << QJsonObject();
+        QTest::newRow("tablet, program off") << "tablet" << "program" << QJsonObject();
+        QTest::newRow("tablet, step cancelled") << "tablet" << "cancel" << QJsonObject();
     }
     void changeShowsOnAPageMadeAgain()
     {
         QFETCH(QString, profile);
         QFETCH(QString, road);
+        QFETCH(QJsonObject, rooms);
         QJsonArray nine;
-        for (int i = 1; i <= 9; ++i)
-            nine.append(QJsonObject{{"id", 9000 + i}, {"name", QStringLiteral("Room %1").arg(i)}, {"icon", "alder"},
-                                    {"state", 0}, {"temp", 66}, {"heat", 68}, {"cool", 76}, {"heatMin", 45},
-                                    {"heatMax", 90}, {"coolMin", 50}, {"coolMax", 95}, {"tempDelta", 1},
-                                    {"tempDiff", 3}, {"mode", 1}, {"modeavail", 0}, {"kind", 0}, {"away", 0},
-                                    {"schedule", 1}, {"fan", 0}, {"alerts", QJsonArray()}});
+        for (int i = 1; i <= 9; ++i) {
+            QJsonObject room{{"id", 9000 + i}, {"name", QStringLiteral("Room %1").arg(i)}, {"icon", "alder"},
+                             {"state", 0}, {"temp", 66}, {"heat", 68}, {"cool", 76}, {"heatMin", 45},
+                             {"heatMax", 90}, {"coolMin", 50}, {"coolMax", 95}, {"tempDelta", 1},
+                             {"tempDiff", 3}, {"mode", 1}, {"modeavail", 0}, {"kind", 0}, {"away", 0},
+                             {"schedule", 1}, {"fan", 0}, {"alerts", QJsonArray()}};
+            for (auto it = rooms.begin(); it != rooms.end(); ++it)
+                room.insert(it.key(), it.value());
+            nine.append(room);
+        }
         m_cloud.addLocation({{"name", "Big House"}, {"owner", DemoEmail.toLower()}, {"equipment", nine}});
         QVERIFY(start(profile));
         QObject *login = logicOf(QStringLiteral("LoginView"));
@@ -844,8 +1059,12 @@ private slots:
         QVERIFY(until([this] { return frame() && frame()->screenActive() && idle(); }));
         QObject *control = logicOf(QStringLiteral("ThermostatControlView"));
         QVERIFY(control);
-        // Living Room on the tablet, Room 1 on the phone: a program on.
-        QVERIFY(until([this] { return shownOnScreen(pageItem(0, "programButton")); }));
+        // Living Room on the tablet, Room 1 on the phone: a program on, or
+        // the bar the room's own fields call for.
+        const char *bar = road == QLatin1String("away") ? "awayButton"
+            : road == QLatin1String("override")          ? "overrideButton"
+                                                         : "programButton";
+        QVERIFY(until([this, bar] { return shownOnScreen(pageItem(0, QLatin1String(bar))); }));
         const double heat = Locations::equipmentObject()["heat"].toDouble();
 
         settle();
@@ -854,34 +1073,52 @@ private slots:
             QVERIFY(item);
             tapAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
         };
-        if (road == QLatin1String("send")) {
+        const int sends = road == QLatin1String("cancel") ? 0 : 1;
+        const QString op = road == QLatin1String("away") ? "away"
+            : road == QLatin1String("override")           ? "overrideTime"
+                                                          : "change";
+        if (road == QLatin1String("send") || road == QLatin1String("cancel")) {
             tapOnPage("warmerButton");
             QVERIFY(until([control] { return control->property("changePending").toBool(); }));
-            const QString send = tablet() ? "editAccept" : "hwConfirmationPanelButton2";
-            QVERIFY(until([this, send] { return shownOnScreen(visibleItem(send)); }));
+            const QString answer = road == QLatin1String("cancel")
+                ? (tablet() ? "editCancel" : "hwConfirmationPanelButton1")
+                : (tablet() ? "editAccept" : "hwConfirmationPanelButton2");
+            QVERIFY(until([this, answer] { return shownOnScreen(visibleItem(answer)); }));
             m_clock->advance(600); // the panel's slide
             QTest::qWait(300);
-            tap(send);
-            QVERIFY(until([this, control] {
-                return requestsOf("change") == 1 && !control->property("changePending").toBool()
-                    && !control->property("loadingOpen").toBool();
-            }));
+            tap(answer);
+        } else if (road == QLatin1String("override")) {
+            tapOnPage("overrideButton");
+            QVERIFY(until([control] { return control->property("overrideCalloutOpen").toBool(); }));
+            QMetaObject::invokeMethod(control, "overrideDurationPicked", Q_ARG(QString, QStringLiteral("90")));
         } else {
-            tapOnPage("programButton");
-            QVERIFY(until([this, control] {
-                return requestsOf("change") == 1 && !control->property("loadingOpen").toBool();
-            }));
+            tapOnPage(bar);
         }
+        QVERIFY(until([this, control, sends, op] {
+            return requestsOf(op) == sends && !control->property("changePending").toBool()
+                && !control->property("loadingOpen").toBool();
+        }));
         const QString heatShown = QString::number(road == QLatin1String("send") ? heat + 1 : heat) + QChar(0x00B0);
-        const bool programShown = road != QLatin1String("program");
+        const bool programShown = road != QLatin1String("program") && road != QLatin1String("override");
+        const bool barShown = road != QLatin1String("away");
         const auto showsTheChange = [&] {
-            return pageItem(0, "heatSPGroup") && pageItem(0, "heatSPGroup")->property("text").toString() == heatShown
+            return pageItem(0, QStringLiteral("heatSPGroup")) && pageItem(0, "heatSPGroup")->property("text").toString() == heatShown
                 && shownOnScreen(pageItem(0, "programButton")) == programShown
-                && shownOnScreen(pageItem(0, "modeBar")) == !programShown;
+                && (qstrcmp(bar, "programButton") == 0 || shownOnScreen(pageItem(0, QLatin1String(bar))) == barShown);
         };
         QVERIFY(until(showsTheChange));
+        // What the page reads is the working list's record.
+        const auto readsTheList = [this] {
+            QObject *logic = pageOf(0) ? pageOf(0)->property("logic").value<QObject *>() : nullptr;
+            const QJsonObject working = Locations::locations().at(Locations::locationSelectedIndex()).toObject()
+                .value("equipment").toArray().at(0).toObject();
+            return logic && logic->property("record").toJsonObject() == working;
+        };
+        QVERIFY(readsTheList());
 
         settleSwipe(); // the busy pop-up's fade
+        if (road == QLatin1String("override"))
+            QTest::qWait(400); // the callout's fade
         const QPointer<QQuickItem> firstPage = pageOf(0);
         if (tablet()) {
             QMetaObject::invokeMethod(locations, "rowTapped", Q_ARG(int, 2));
@@ -906,7 +1143,8 @@ private slots:
         settleSwipe();
         render(QStringLiteral("page-made-again-%1").arg(road));
         QVERIFY(showsTheChange());
-        QCOMPARE(requestsOf("change"), 1);
+        QVERIFY(readsTheList());
+        QCOMPARE(requestsOf(op), sends);
     }
 
     // A choice confirmed on the configuration tab stays when an unrelated

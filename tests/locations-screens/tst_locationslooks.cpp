@@ -128,6 +128,35 @@ private slots:
         }
         QCOMPARE(texts, 8);
     }
+
+    // The Options dialog's body, its two buttons with it, keeps the same
+    // margin inside the box.
+    void optionsDialogFits_data() { phonePagesFit_data(); }
+    void optionsDialogFits()
+    {
+        QFETCH(QString, profile);
+        QFETCH(QSize, size);
+        auto s = start(profile, size);
+        QVERIFY(s);
+        QVERIFY(signIn(this));
+        QVERIFY(open(*s, QStringLiteral("Phone")));
+        s->logic()->actionButtonClicked();
+        QQuickItem *content = nullptr;
+        QTRY_VERIFY((content = s->item(QStringLiteral("actionAlertContent"))) && content->isVisible());
+        QQuickItem *box = s->item(QStringLiteral("box"));
+        QVERIFY(box);
+        QVERIFY(render(*s, *m_clock, profile + QStringLiteral("-options")));
+        const QRectF inner = s->sceneRect(box).adjusted(12, 0, -12, 0);
+        for (const char *name : {"actionAlertContent", "accountButton", "logoutButton"}) {
+            QQuickItem *item = s->item(QLatin1String(name));
+            QVERIFY2(item, name);
+            const QRectF r = s->sceneRect(item);
+            QVERIFY2(r.left() >= inner.left() && r.right() <= inner.right(),
+                     qPrintable(QStringLiteral("%1 at %2..%3 in a box of %4..%5")
+                                    .arg(QLatin1String(name)).arg(r.left()).arg(r.right())
+                                    .arg(inner.left() - 12).arg(inner.right() + 12)));
+        }
+    }
 };
 
 QTEST_MAIN(TestLocationsLooks)

@@ -17,12 +17,14 @@ Item {
         spacing: 16
         AlertButtonAccountSkin {
             id: accountButton
+            width: Math.min(implicitWidth, (content.width - buttons.spacing) / 2)
             objectName: "accountButton"
             text: qsTr("Account")
             onClicked: content.accountClicked()
         }
         AlertButtonLogoutSkin {
             id: logoutButton
+            width: Math.min(implicitWidth, (content.width - buttons.spacing) / 2)
             objectName: "logoutButton"
             text: qsTr("Sign Out")
             onClicked: content.logoutClicked()

@@ -5,5 +5,4 @@ import Norlet.Controls
 ThermostatControlPageBody {
     width: 320
     height: 191
-    unit: 1
 }
