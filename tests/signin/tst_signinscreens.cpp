@@ -33,6 +33,7 @@ namespace {
 using TestSupport::DemoEmail;
 using TestSupport::DemoPassword;
 using App = ScreenHarness::Screen;
+using ScreenHarness::isScreen;
 
 void useProfile(const QString &name)
 {
@@ -43,11 +44,6 @@ void typeText(QWindow *window, const QString &text)
 {
     for (QChar c : text)
         QTest::keyClick(window, char(c.toLatin1()));
-}
-
-bool isScreen(QQuickItem *item, const QString &name)
-{
-    return item && (item->objectName() == name || QString::fromLatin1(item->metaObject()->className()).startsWith(name));
 }
 } // namespace
 

@@ -32,6 +32,8 @@ Q_IMPORT_QML_PLUGIN(Norlet_PhonePlugin)
 Q_IMPORT_QML_PLUGIN(Norlet_TabletPlugin)
 
 namespace {
+using ScreenHarness::logicOf;
+
 const QString Password = QStringLiteral("Snow&Pine 7");
 
 struct App : ScreenHarness::Screen
@@ -47,11 +49,6 @@ struct App : ScreenHarness::Screen
 QQuickItem *inView(QQuickItem *view, const QString &name)
 {
     return view ? view->findChild<QQuickItem *>(name) : nullptr;
-}
-
-QObject *logicOf(QQuickItem *view)
-{
-    return view ? view->property("logic").value<QObject *>() : nullptr;
 }
 
 QPoint centre(QQuickItem *item)

@@ -6,6 +6,7 @@
 // from it and calls listenCloud(), resetApp() and closeApp() from its
 // initTestCase(), init() and cleanup(). Header-only, like ScreenHarness.
 
+#include "ScreenHarness.h"
 #include "StandinServer.h"
 #include "TestSupport.h"
 
@@ -44,10 +45,7 @@ protected:
                 return false;
         return item != nullptr;
     }
-    static bool isScreen(QQuickItem *item, const QString &name)
-    {
-        return item && (item->objectName() == name || QString::fromLatin1(item->metaObject()->className()).startsWith(name));
-    }
+    static bool isScreen(QQuickItem *item, const QString &name) { return ScreenHarness::isScreen(item, name); }
 
     void listenCloud()
     {
@@ -120,9 +118,9 @@ protected:
             && until([this] { return navigator() && idle() && isScreen(current(), QStringLiteral("LoginView")); });
     }
 
-    QQuickItem *navigator() const { return m_window->findChild<QQuickItem *>(QStringLiteral("navigator")); }
-    QQuickItem *current() const { return navigator()->property("currentItem").value<QQuickItem *>(); }
-    bool idle() const { return !navigator()->property("busy").toBool(); }
+    QQuickItem *navigator() const { return ScreenHarness::navigatorOf(m_window); }
+    QQuickItem *current() const { return ScreenHarness::currentOf(m_window); }
+    bool idle() const { return ScreenHarness::idle(m_window); }
 
     // Items made by repeaters and navigators need not be QObject children of
     // the window: walk the item tree from the root (the overlay's dialogs
@@ -141,10 +139,10 @@ protected:
         const auto all = items(name);
         return all.isEmpty() ? nullptr : all.last();
     }
-    QObject *logicOf(const QString &view) const
+    template<typename T = QObject>
+    T *logicOf(const QString &view) const
     {
-        auto *item = anyItem(view);
-        return item ? item->property("logic").value<QObject *>() : nullptr;
+        return qobject_cast<T *>(ScreenHarness::logicOf(anyItem(view)));
     }
     // The one of that name a tap aims at.
     virtual QQuickItem *visibleItem(const QString &name) const
