@@ -65,11 +65,8 @@ private slots:
     void initTestCase() { listenCloud(); }
     void init()
     {
-        TestSupport::resetAll();
+        QVERIFY(freshCloud());
         OrientationLock::resetForTest();
-        QCOMPARE(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port())), QString());
-        m_cloud.reset();
-        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
     }
     void cleanup()
     {

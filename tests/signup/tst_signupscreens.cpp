@@ -4,7 +4,7 @@
 // rendered to PNG (build folder, renders/) for a look.
 
 #include "ScreenHarness.h"
-#include "StandinServer.h"
+#include "StandinFixture.h"
 
 #include "components/BackKey.h"
 #include "controllers/Login.h"
@@ -106,11 +106,10 @@ bool passwordShown(QQuickItem *root)
 }
 } // namespace
 
-class TestSignupScreens : public QObject
+class TestSignupScreens : public StandinFixture
 {
     Q_OBJECT
 
-    StandinServer m_cloud;
 
     std::unique_ptr<App> start(const QString &family, QSize size)
     {
@@ -231,7 +230,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(ScreenHarness::loadFonts());
-        QVERIFY(m_cloud.listen(QHostAddress::LocalHost, 0));
+        QVERIFY(listenCloud(Account::None));
     }
 
     void cleanupTestCase()
@@ -241,14 +240,9 @@ private slots:
 
     void init()
     {
-        TestSupport::resetAll();
+        QVERIFY(freshCloud(Endpoints::MobileAndWeb));
         OrientationLock::resetForTest();
-        const QString host = QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port());
-        QCOMPARE(Config::setMobileEndpoint(host), QString());
-        QCOMPARE(Config::setWebEndpoint(host), QString());
-        m_cloud.reset();
         m_cloud.setNoStates(false);
-        m_cloud.clearRequests();
     }
 
     // Standard edition on a phone: the device identifier typed key by key,

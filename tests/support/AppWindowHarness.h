@@ -7,7 +7,7 @@
 // initTestCase(), init() and cleanup(). Header-only, like ScreenHarness.
 
 #include "ScreenHarness.h"
-#include "StandinServer.h"
+#include "StandinFixture.h"
 #include "TestSupport.h"
 
 #include "NorletCloud.h"
@@ -28,10 +28,9 @@
 #include <functional>
 #include <memory>
 
-class AppWindowHarness : public QObject
+class AppWindowHarness : public StandinFixture
 {
 protected:
-    StandinServer m_cloud;
     std::unique_ptr<ManualClock> m_clock;
     std::unique_ptr<NorletCloud> m_app;
     QQuickWindow *m_window = nullptr;
@@ -47,21 +46,11 @@ protected:
     }
     static bool isScreen(QQuickItem *item, const QString &name) { return ScreenHarness::isScreen(item, name); }
 
-    void listenCloud()
-    {
-        m_cloud.setDemoAccount(TestSupport::DemoEmail, TestSupport::DemoPassword);
-        QVERIFY(m_cloud.listen(QHostAddress::LocalHost, 0));
-    }
+    void listenCloud() { QVERIFY(StandinFixture::listenCloud()); }
     void resetApp()
     {
-        TestSupport::resetAll();
+        QVERIFY(freshCloud(Endpoints::MobileAndWeb));
         OrientationLock::resetForTest();
-        const QString endpoint = QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port());
-        QCOMPARE(Config::setMobileEndpoint(endpoint), QString());
-        QCOMPARE(Config::setWebEndpoint(endpoint), QString());
-        m_cloud.reset();
-        m_cloud.setDemoAccount(TestSupport::DemoEmail, TestSupport::DemoPassword);
-        m_cloud.clearRequests();
         m_clock = std::make_unique<ManualClock>();
     }
     void closeApp()
