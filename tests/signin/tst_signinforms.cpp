@@ -36,7 +36,6 @@ class TestSigninForms : public StandinFixture
 {
     Q_OBJECT
 
-
     QList<ReceivedRequest> feedbackRequests() const
     {
         QList<ReceivedRequest> out;

@@ -34,23 +34,17 @@ using TestSupport::DemoEmail;
 using TestSupport::DemoPassword;
 using App = ScreenHarness::Screen;
 using ScreenHarness::isScreen;
+using ScreenHarness::typeText;
 
 void useProfile(const QString &name)
 {
     QVERIFY(ScreenHarness::useProfile(name));
-}
-
-void typeText(QWindow *window, const QString &text)
-{
-    for (QChar c : text)
-        QTest::keyClick(window, char(c.toLatin1()));
 }
 } // namespace
 
 class TestSigninScreens : public StandinFixture
 {
     Q_OBJECT
-
 
     std::unique_ptr<App> start(const QString &family, QSize size)
     {

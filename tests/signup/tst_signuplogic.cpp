@@ -109,7 +109,6 @@ class TestSignupLogic : public StandinFixture
 {
     Q_OBJECT
 
-
     QList<ReceivedRequest> requestsOf(const QString &op) const
     {
         QList<ReceivedRequest> out;

@@ -33,6 +33,7 @@ Q_IMPORT_QML_PLUGIN(Norlet_TabletPlugin)
 
 namespace {
 using ScreenHarness::logicOf;
+using ScreenHarness::typeText;
 
 const QString Password = QStringLiteral("Snow&Pine 7");
 
@@ -62,12 +63,6 @@ bool inScrollerView(QQuickItem *view, QQuickItem *item)
     auto *scroller = inView(view, QStringLiteral("scroller"));
     const QRectF shown = scroller->mapRectToScene(QRectF(0, 0, scroller->width(), scroller->height())).adjusted(-1, -1, 1, 1);
     return shown.contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
-}
-
-void typeText(QWindow *window, const QString &text)
-{
-    for (QChar c : text)
-        QTest::keyClick(window, char(c.toLatin1()));
 }
 
 // The visible controls of a screen that a reader cannot name.
@@ -109,7 +104,6 @@ bool passwordShown(QQuickItem *root)
 class TestSignupScreens : public StandinFixture
 {
     Q_OBJECT
-
 
     std::unique_ptr<App> start(const QString &family, QSize size)
     {

@@ -83,6 +83,12 @@ inline bool isScreen(const QQuickItem *item, const QString &name)
 {
     return item && (item->objectName() == name || QString::fromLatin1(item->metaObject()->className()).startsWith(name));
 }
+// Types `text` key by key, as a user on a hardware keyboard would.
+inline void typeText(QWindow *window, const QString &text)
+{
+    for (QChar c : text)
+        QTest::keyClick(window, char(c.toLatin1()));
+}
 // The logic object a screen or body carries.
 inline QObject *logicOf(const QObject *view)
 {
