@@ -21,6 +21,7 @@
 // --refreshes, each process first gets that many refresh answers, 1.5 s
 // apart, and is measured 2.5 s after the last: once it has settled.
 
+#include "BenchAccounts.h"
 #include "NorletCloud.h"
 #include "controllers/Locations.h"
 #include "controllers/Login.h"
@@ -56,37 +57,9 @@ namespace {
 // process is measured, slow enough for each answer to settle.
 constexpr int RefreshEveryMs = 1500;
 
-QJsonObject thermostat(int l, int t)
-{
-    QJsonArray alerts;
-    if (t % 7 == 0)
-        alerts.append(QJsonObject{{"text", "Filter change due"}, {"date", "2027-01-01 08:15"}});
-    return {{"id", l * 100 + t}, {"name", QStringLiteral("Thermostat %1").arg(t + 1)},
-            {"icon", QStringList{"alder", "birch", "cedar", "dunes", "fjord", "grove", "heron"}.at(t % 7)},
-            {"state", t % 6 - 1}, {"temp", 60 + t % 20}, {"heat", 68}, {"cool", 76}, {"heatMin", 45},
-            {"heatMax", 90}, {"coolMin", 50}, {"coolMax", 95}, {"mode", t % 4}, {"kind", t % 5 == 0 ? 1 : 0},
-            {"away", 0}, {"holiday", 0}, {"schedule", 1}, {"fan", 0}, {"fwVer", "4.2.1"}, {"alerts", alerts}};
-}
-
 QString signInAnswer(int locations)
 {
-    const QStringList icons{"clear", "cloudy", "fog", "rain", "showers", "wind"};
-    QJsonArray stats;
-    for (int l = 0; l < locations; ++l) {
-        QJsonArray equipment;
-        for (int t = 0; t < 50; ++t)
-            equipment.append(thermostat(l, t));
-        QJsonArray cast;
-        for (int d = 0; d < 4; ++d)
-            cast.append(QJsonObject{{"icon", icons.at((l + d) % icons.size())}, {"name", "Mon"}, {"hi", 50 + d}, {"lo", 30 + d}});
-        stats.append(QJsonObject{
-            {"name", QStringLiteral("Location %1").arg(l + 1)}, {"owner", "owner@example"}, {"local", l % 5 != 0},
-            {"weather", QJsonObject{{"icon", icons.at(l % icons.size())}, {"now", "Partly Cloudy"}, {"out", 40},
-                                    {"hi", 47}, {"lo", 33}, {"hum", "62%"}, {"cast", cast}}},
-            {"equipment", equipment}});
-    }
-    return QString::fromUtf8(QJsonDocument(QJsonObject{{"result", QJsonObject{{"token", "t"}, {"stats", stats}}}})
-                                 .toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(BenchAccounts::answer(BenchAccounts::leanAccount(locations, 50), QStringLiteral("t")));
 }
 
 // The app's own start-up (NorletCloud: its settings, root window, splash,

@@ -5,6 +5,7 @@
 // Run: bench_redraw (set QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 // for the QML cases on a machine without a display).
 
+#include "BenchAccounts.h"
 #include "controllers/Locations.h"
 #include "utils/Clock.h"
 #include "utils/EventChannel.h"
@@ -36,42 +37,10 @@ namespace {
 constexpr int LocationCount = 50;
 constexpr int ThermostatCount = 20;
 
-QJsonObject thermostat(int l, int t, int drift)
-{
-    const int id = l * 100 + t;
-    QJsonArray alerts;
-    if (t % 7 == 0)
-        alerts.append(QJsonObject{{"text", "Filter change due"}, {"date", "2027-01-01 08:15"}});
-    return {{"id", id}, {"name", QStringLiteral("Thermostat %1").arg(t + 1)},
-            {"icon", QStringList{"alder", "birch", "cedar", "dunes", "fjord", "grove", "heron"}.at(t % 7)},
-            {"state", t % 6 - 1}, {"temp", 60 + (t + drift) % 20}, {"heat", 68}, {"cool", 76},
-            {"heatMin", 45}, {"heatMax", 90}, {"coolMin", 50}, {"coolMax", 95}, {"tempDelta", 1}, {"tempDiff", 3},
-            {"mode", t % 4}, {"modeavail", 0}, {"kind", t % 5 == 0 ? 1 : 0}, {"away", 0}, {"holiday", 0},
-            {"isHoliday", 0}, {"schedule", 1}, {"fan", 0}, {"aux", 0}, {"forceUnocc", 0}, {"overrState", 0},
-            {"schedulePart", 1}, {"overrTimer", 0}, {"auxavail", 1}, {"simpleMode", 0}, {"fwVer", "4.2.1"},
-            {"alerts", alerts},
-            {"energy", QJsonObject{{"todayc", 1}, {"todayh", 2}, {"weekc", 3}, {"weekh", 4}, {"lweekc", 5}, {"lweekh", 6}}}};
-}
-
 // `drift` moves every indoor temperature, as a refresh of a live account does.
 QString answer(int drift)
 {
-    QJsonArray stats;
-    for (int l = 0; l < LocationCount; ++l) {
-        QJsonArray equipment;
-        for (int t = 0; t < ThermostatCount; ++t)
-            equipment.append(thermostat(l, t, drift));
-        QJsonArray cast;
-        for (int d = 0; d < 4; ++d)
-            cast.append(QJsonObject{{"icon", "cloudy"}, {"name", "Mon"}, {"hi", 50 + d}, {"lo", 30 + d}});
-        stats.append(QJsonObject{
-            {"name", QStringLiteral("Location %1").arg(l + 1)}, {"owner", "owner@example"}, {"local", l % 5 != 0},
-            {"weather", QJsonObject{{"icon", "partlycloudy"}, {"now", "Partly Cloudy"}, {"out", 40 + drift % 3},
-                                    {"hi", 47}, {"lo", 33}, {"hum", "62%"}, {"cast", cast}}},
-            {"equipment", equipment}});
-    }
-    return QString::fromUtf8(
-        QJsonDocument(QJsonObject{{"result", QJsonObject{{"stats", stats}}}}).toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(BenchAccounts::answer(BenchAccounts::liveAccount(LocationCount, ThermostatCount, drift)));
 }
 
 void report(benchmark::State &state, const LocationsViewLogic &logic, int pagesBuilt0, int pagesUpdated0,

@@ -2,6 +2,7 @@
 // from the worker) beside the parse of the same bytes, with Qt's parser and
 // with simdjson's as the floor, for small to large accounts.
 
+#include "BenchAccounts.h"
 #include "controllers/Locations.h"
 #include "services/AnswerWorker.h"
 #include "utils/EventChannel.h"
@@ -25,75 +26,9 @@ namespace {
 
 constexpr int ThermostatsPerLocation = 5;
 
-QJsonObject thermostat(int id)
-{
-    const int heat = 64 + id % 8;
-    QJsonArray alerts;
-    for (int a = 0; a < id % 3; ++a)
-        alerts.append(QJsonObject{{"id", id * 10 + a},
-                                  {"message", QStringLiteral("Filter change due on unit %1").arg(id)},
-                                  {"date", "2026-12-30 14:05"}});
-    return QJsonObject{
-        {"id", id},
-        {"name", QStringLiteral("Thermostat %1 upstairs hall").arg(id)},
-        {"icon", QStringList{"alder", "birch", "cedar", "dunes", "heron"}.at(id % 5)},
-        {"state", id % 5 - 1},
-        {"temp", heat + 1.5},
-        {"heat", heat},
-        {"cool", heat + 6},
-        {"heatMin", 45},
-        {"heatMax", 90},
-        {"coolMin", 50},
-        {"coolMax", 95},
-        {"tempDelta", 1},
-        {"tempDiff", 2},
-        {"mode", id % 4},
-        {"modeavail", id % 4},
-        {"kind", id % 7 == 0 ? 1 : 0},
-        {"away", id % 2},
-        {"holiday", 0},
-        {"isHoliday", 0},
-        {"schedule", 1},
-        {"schedulePart", id % 4},
-        {"forceUnocc", 0},
-        {"overrState", 0},
-        {"overrTimer", 0},
-        {"fan", id % 2},
-        {"aux", 0},
-        {"auxavail", id % 3 == 0},
-        {"simpleMode", 0},
-        {"fwVer", "v3.10.2"},
-        {"alerts", alerts},
-        {"energy", QJsonObject{{"todayc", 1.5}, {"todayh", 3.25}, {"weekc", 10.5},
-                               {"weekh", 22.75}, {"lweekc", 9}, {"lweekh", 25.5}}},
-    };
-}
-
-QJsonObject location(int index, int firstId, int count)
-{
-    QJsonArray cast;
-    const char *days[] = {"Today", "Sat", "Sun", "Mon", "Tue"};
-    for (int d = 0; d < 5; ++d)
-        cast.append(QJsonObject{{"icon", "partlycloudy"}, {"name", days[d]}, {"hi", 40 + d}, {"lo", 28 + d}});
-    QJsonArray equipment;
-    for (int i = 0; i < count; ++i)
-        equipment.append(thermostat(firstId + i));
-    return QJsonObject{
-        {"name", QStringLiteral("Location %1, 12 Birch Lane").arg(index)},
-        {"owner", "demo.owner@norlet.example"},
-        {"local", index % 4 != 3},
-        {"weather", QJsonObject{{"icon", "cloudy"}, {"now", "Cloudy"}, {"out", 38}, {"hi", 41}, {"lo", 30},
-                                {"hum", 72}, {"cast", cast}}},
-        {"equipment", equipment},
-    };
-}
-
 QByteArray refreshAnswer(int thermostats)
 {
-    QJsonArray stats;
-    for (int first = 0, n = 0; first < thermostats; first += ThermostatsPerLocation, ++n)
-        stats.append(location(n, 1000 + first, std::min(ThermostatsPerLocation, thermostats - first)));
-    return QJsonDocument(QJsonObject{{"result", QJsonObject{{"stats", stats}}}}).toJson(QJsonDocument::Compact);
+    return BenchAccounts::answer(BenchAccounts::storeAccount(thermostats, ThermostatsPerLocation));
 }
 
 // The worker's share: the parse of the answer's bytes (the tree's free is

@@ -35,11 +35,6 @@ class TestAppRoot : public AppWindowHarness
         // The first frame shows the splash; the navigator is made right after it.
         return swapped.wait(5000) && QTest::qWaitFor([this] { return navigator() != nullptr; }, 5000);
     }
-    QObject *logicOf(const QString &view) const
-    {
-        auto *item = m_window->findChild<QQuickItem *>(view);
-        return item ? item->property("logic").value<QObject *>() : nullptr;
-    }
     bool isPrepared(const QUrl &url) const
     {
         QVariant ready;
@@ -70,11 +65,8 @@ private slots:
     void initTestCase() { listenCloud(); }
     void init()
     {
-        TestSupport::resetAll();
+        QVERIFY(freshCloud());
         OrientationLock::resetForTest();
-        QCOMPARE(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port())), QString());
-        m_cloud.reset();
-        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
     }
     void cleanup()
     {

@@ -26,8 +26,7 @@ class TestAppThermostat : public AppWindowHarness
     template <typename T>
     T *bodyLogic(const char *body) const
     {
-        auto *item = anyItem(QLatin1String(body));
-        return item ? qobject_cast<T *>(item->property("logic").value<QObject *>()) : nullptr;
+        return logicOf<T>(QLatin1String(body));
     }
     // A pop-up is no item: found among the QObject children of its owner.
     bool popupShown(const char *name) const

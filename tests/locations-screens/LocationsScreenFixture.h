@@ -5,7 +5,7 @@
 // test's hand.
 
 #include "ScreenHarness.h"
-#include "StandinServer.h"
+#include "StandinFixture.h"
 
 #include "utils/Clock.h"
 #include "utils/Config.h"

@@ -23,26 +23,21 @@ bool shown(QQuickItem *item)
 }
 } // namespace
 
-class TestLocationsInput : public QObject
+class TestLocationsInput : public StandinFixture
 {
     Q_OBJECT
 
-    StandinServer m_cloud;
     std::unique_ptr<ManualClock> m_clock;
 
 private slots:
     void initTestCase()
     {
         loadFonts();
-        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
-        QVERIFY(m_cloud.listen(QHostAddress::LocalHost, 0));
+        QVERIFY(listenCloud());
     }
     void init()
     {
-        TestSupport::resetAll();
-        QCOMPARE(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port())), QString());
-        m_cloud.reset();
-        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
+        QVERIFY(freshCloud());
         m_clock = std::make_unique<ManualClock>();
     }
     void cleanup()

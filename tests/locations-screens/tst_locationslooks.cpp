@@ -11,11 +11,10 @@ Q_IMPORT_QML_PLUGIN(Norlet_TabletPlugin)
 
 using namespace LocationsScreenFixture;
 
-class TestLocationsLooks : public QObject
+class TestLocationsLooks : public StandinFixture
 {
     Q_OBJECT
 
-    StandinServer m_cloud;
     std::unique_ptr<ManualClock> m_clock;
 
     // The page of `location` on show, all its controls laid out.
@@ -38,15 +37,11 @@ private slots:
     void initTestCase()
     {
         loadFonts();
-        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
-        QVERIFY(m_cloud.listen(QHostAddress::LocalHost, 0));
+        QVERIFY(listenCloud());
     }
     void init()
     {
-        TestSupport::resetAll();
-        QCOMPARE(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port())), QString());
-        m_cloud.reset();
-        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
+        QVERIFY(freshCloud());
         m_clock = std::make_unique<ManualClock>();
     }
     void cleanup()

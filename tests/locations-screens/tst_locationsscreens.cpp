@@ -4,7 +4,7 @@
 // PNG (build folder, renders/).
 
 #include "ScreenHarness.h"
-#include "StandinServer.h"
+#include "StandinFixture.h"
 
 #include "controllers/Locations.h"
 #include "controllers/Login.h"
@@ -52,11 +52,10 @@ bool shown(QQuickItem *item)
 }
 } // namespace
 
-class TestLocationsScreens : public QObject
+class TestLocationsScreens : public StandinFixture
 {
     Q_OBJECT
 
-    StandinServer m_cloud;
     std::unique_ptr<ManualClock> m_clock;
 
     std::unique_ptr<Screen> start(const QString &profile, QSize size)
@@ -109,16 +108,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY(ScreenHarness::loadFonts());
-        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
-        QVERIFY(m_cloud.listen(QHostAddress::LocalHost, 0));
+        QVERIFY(listenCloud());
     }
 
     void init()
     {
-        TestSupport::resetAll();
-        QCOMPARE(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port())), QString());
-        m_cloud.reset();
-        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
+        QVERIFY(freshCloud());
         m_clock = std::make_unique<ManualClock>();
     }
     void cleanup() { m_clock.reset(); }

@@ -3,7 +3,7 @@
 // exactly one fault event with the model untouched.
 
 #include "LocationsFixture.h"
-#include "StandinServer.h"
+#include "StandinFixture.h"
 
 #include "controllers/Locations.h"
 #include "controllers/Login.h"
@@ -126,7 +126,7 @@ private:
 
 } // namespace
 
-class LocationsWireTest : public QObject
+class LocationsWireTest : public StandinFixture
 {
     Q_OBJECT
 
@@ -135,15 +135,12 @@ private slots:
     {
         // Faster than the time limit, so only a limit on the whole request ends a drip.
         m_cloud.setDripIntervalMs(100);
-        QVERIFY(m_cloud.listen(QHostAddress::LocalHost) != 0);
+        QVERIFY(listenCloud(Account::None));
     }
 
     void init()
     {
-        TestSupport::resetAll();
-        m_cloud.reset();
-        m_cloud.clearRequests();
-        QCOMPARE(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port())), QString());
+        QVERIFY(freshCloud());
         m_events.attach();
     }
 
@@ -399,7 +396,6 @@ private:
         m_events.names.clear();
     }
 
-    StandinServer m_cloud;
     EventLog m_events;
 };
 

@@ -1,7 +1,7 @@
 // The sign-in screen's rules without pixels: what each showing restores from
 // the two stores, the checks, and what a sign-in writes, against the stand-in.
 
-#include "StandinServer.h"
+#include "StandinFixture.h"
 #include "TestSupport.h"
 
 #include "controllers/Login.h"
@@ -69,11 +69,10 @@ void settle()
 }
 } // namespace
 
-class TestLoginViewLogic : public QObject
+class TestLoginViewLogic : public StandinFixture
 {
     Q_OBJECT
 
-    StandinServer m_cloud;
     QString m_storeFile;
 
     // Shows the screen and lets the deferred restore and the keychain run.
@@ -102,21 +101,16 @@ class TestLoginViewLogic : public QObject
 private slots:
     void initTestCase()
     {
-        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
-        QVERIFY(m_cloud.listen(QHostAddress::LocalHost, 0));
+        QVERIFY(listenCloud());
     }
 
     void init()
     {
-        TestSupport::resetAll();
+        QVERIFY(freshCloud());
         OrientationLock::resetForTest();
         static int n = 0;
         m_storeFile = TestSupport::tempPath(QStringLiteral("signin-%1.ini").arg(++n));
         LocalStore::useFile(m_storeFile);
-        QCOMPARE(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port())), QString());
-        m_cloud.reset();
-        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
-        m_cloud.clearRequests();
     }
 
     void restore_data()

@@ -1,6 +1,6 @@
 // The e-mail validator, the feedback form and the terms screen, without pixels.
 
-#include "StandinServer.h"
+#include "StandinFixture.h"
 #include "TestSupport.h"
 
 #include "controllers/Login.h"
@@ -32,11 +32,9 @@ struct ShownFeedback
 };
 } // namespace
 
-class TestSigninForms : public QObject
+class TestSigninForms : public StandinFixture
 {
     Q_OBJECT
-
-    StandinServer m_cloud;
 
     QList<ReceivedRequest> feedbackRequests() const
     {
@@ -58,15 +56,12 @@ class TestSigninForms : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_cloud.listen(QHostAddress::LocalHost, 0));
+        QVERIFY(listenCloud(Account::None));
     }
 
     void init()
     {
-        TestSupport::resetAll();
-        QCOMPARE(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port())), QString());
-        m_cloud.reset();
-        m_cloud.clearRequests();
+        QVERIFY(freshCloud());
     }
 
     void validator_data()

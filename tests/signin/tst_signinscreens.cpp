@@ -3,7 +3,7 @@
 // to PNG (build folder, renders/) for a look.
 
 #include "ScreenHarness.h"
-#include "StandinServer.h"
+#include "StandinFixture.h"
 
 #include "controllers/Login.h"
 #include "utils/Config.h"
@@ -33,29 +33,18 @@ namespace {
 using TestSupport::DemoEmail;
 using TestSupport::DemoPassword;
 using App = ScreenHarness::Screen;
+using ScreenHarness::isScreen;
+using ScreenHarness::typeText;
 
 void useProfile(const QString &name)
 {
     QVERIFY(ScreenHarness::useProfile(name));
 }
-
-void typeText(QWindow *window, const QString &text)
-{
-    for (QChar c : text)
-        QTest::keyClick(window, char(c.toLatin1()));
-}
-
-bool isScreen(QQuickItem *item, const QString &name)
-{
-    return item && (item->objectName() == name || QString::fromLatin1(item->metaObject()->className()).startsWith(name));
-}
 } // namespace
 
-class TestSigninScreens : public QObject
+class TestSigninScreens : public StandinFixture
 {
     Q_OBJECT
-
-    StandinServer m_cloud;
 
     std::unique_ptr<App> start(const QString &family, QSize size)
     {
@@ -84,17 +73,13 @@ private slots:
     void initTestCase()
     {
         QVERIFY(ScreenHarness::loadFonts());
-        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
-        QVERIFY(m_cloud.listen(QHostAddress::LocalHost, 0));
+        QVERIFY(listenCloud());
     }
 
     void init()
     {
-        TestSupport::resetAll();
+        QVERIFY(freshCloud());
         OrientationLock::resetForTest();
-        QCOMPARE(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port())), QString());
-        m_cloud.reset();
-        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
     }
 
     void rememberedSignsInByItself_data()

@@ -3,7 +3,7 @@
 // Enter order, the record, the selection list and the verification screen,
 // against the stand-in cloud.
 
-#include "StandinServer.h"
+#include "StandinFixture.h"
 #include "TestSupport.h"
 
 #include "controllers/Login.h"
@@ -105,11 +105,9 @@ const QList<QPair<QString, QString>> &validInputs()
 }
 } // namespace
 
-class TestSignupLogic : public QObject
+class TestSignupLogic : public StandinFixture
 {
     Q_OBJECT
-
-    StandinServer m_cloud;
 
     QList<ReceivedRequest> requestsOf(const QString &op) const
     {
@@ -148,7 +146,7 @@ class TestSignupLogic : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_cloud.listen(QHostAddress::LocalHost, 0));
+        QVERIFY(listenCloud(Account::None));
     }
 
     // Calls still pending end while the application object exists.
@@ -159,12 +157,8 @@ private slots:
 
     void init()
     {
-        TestSupport::resetAll();
-        QCOMPARE(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port())), QString());
-        QCOMPARE(Config::setWebEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port())), QString());
-        m_cloud.reset();
+        QVERIFY(freshCloud(Endpoints::MobileAndWeb));
         m_cloud.setNoStates(false);
-        m_cloud.clearRequests();
     }
 
     // --- text rules ----------------------------------------------------------------------

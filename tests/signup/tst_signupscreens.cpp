@@ -4,7 +4,7 @@
 // rendered to PNG (build folder, renders/) for a look.
 
 #include "ScreenHarness.h"
-#include "StandinServer.h"
+#include "StandinFixture.h"
 
 #include "components/BackKey.h"
 #include "controllers/Login.h"
@@ -32,6 +32,9 @@ Q_IMPORT_QML_PLUGIN(Norlet_PhonePlugin)
 Q_IMPORT_QML_PLUGIN(Norlet_TabletPlugin)
 
 namespace {
+using ScreenHarness::logicOf;
+using ScreenHarness::typeText;
+
 const QString Password = QStringLiteral("Snow&Pine 7");
 
 struct App : ScreenHarness::Screen
@@ -49,11 +52,6 @@ QQuickItem *inView(QQuickItem *view, const QString &name)
     return view ? view->findChild<QQuickItem *>(name) : nullptr;
 }
 
-QObject *logicOf(QQuickItem *view)
-{
-    return view ? view->property("logic").value<QObject *>() : nullptr;
-}
-
 QPoint centre(QQuickItem *item)
 {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
@@ -65,12 +63,6 @@ bool inScrollerView(QQuickItem *view, QQuickItem *item)
     auto *scroller = inView(view, QStringLiteral("scroller"));
     const QRectF shown = scroller->mapRectToScene(QRectF(0, 0, scroller->width(), scroller->height())).adjusted(-1, -1, 1, 1);
     return shown.contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
-}
-
-void typeText(QWindow *window, const QString &text)
-{
-    for (QChar c : text)
-        QTest::keyClick(window, char(c.toLatin1()));
 }
 
 // The visible controls of a screen that a reader cannot name.
@@ -109,11 +101,9 @@ bool passwordShown(QQuickItem *root)
 }
 } // namespace
 
-class TestSignupScreens : public QObject
+class TestSignupScreens : public StandinFixture
 {
     Q_OBJECT
-
-    StandinServer m_cloud;
 
     std::unique_ptr<App> start(const QString &family, QSize size)
     {
@@ -234,7 +224,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(ScreenHarness::loadFonts());
-        QVERIFY(m_cloud.listen(QHostAddress::LocalHost, 0));
+        QVERIFY(listenCloud(Account::None));
     }
 
     void cleanupTestCase()
@@ -244,14 +234,9 @@ private slots:
 
     void init()
     {
-        TestSupport::resetAll();
+        QVERIFY(freshCloud(Endpoints::MobileAndWeb));
         OrientationLock::resetForTest();
-        const QString host = QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port());
-        QCOMPARE(Config::setMobileEndpoint(host), QString());
-        QCOMPARE(Config::setWebEndpoint(host), QString());
-        m_cloud.reset();
         m_cloud.setNoStates(false);
-        m_cloud.clearRequests();
     }
 
     // Standard edition on a phone: the device identifier typed key by key,

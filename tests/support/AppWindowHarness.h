@@ -6,7 +6,8 @@
 // from it and calls listenCloud(), resetApp() and closeApp() from its
 // initTestCase(), init() and cleanup(). Header-only, like ScreenHarness.
 
-#include "StandinServer.h"
+#include "ScreenHarness.h"
+#include "StandinFixture.h"
 #include "TestSupport.h"
 
 #include "NorletCloud.h"
@@ -27,10 +28,9 @@
 #include <functional>
 #include <memory>
 
-class AppWindowHarness : public QObject
+class AppWindowHarness : public StandinFixture
 {
 protected:
-    StandinServer m_cloud;
     std::unique_ptr<ManualClock> m_clock;
     std::unique_ptr<NorletCloud> m_app;
     QQuickWindow *m_window = nullptr;
@@ -44,26 +44,13 @@ protected:
                 return false;
         return item != nullptr;
     }
-    static bool isScreen(QQuickItem *item, const QString &name)
-    {
-        return item && (item->objectName() == name || QString::fromLatin1(item->metaObject()->className()).startsWith(name));
-    }
+    static bool isScreen(QQuickItem *item, const QString &name) { return ScreenHarness::isScreen(item, name); }
 
-    void listenCloud()
-    {
-        m_cloud.setDemoAccount(TestSupport::DemoEmail, TestSupport::DemoPassword);
-        QVERIFY(m_cloud.listen(QHostAddress::LocalHost, 0));
-    }
+    void listenCloud() { QVERIFY(StandinFixture::listenCloud()); }
     void resetApp()
     {
-        TestSupport::resetAll();
+        QVERIFY(freshCloud(Endpoints::MobileAndWeb));
         OrientationLock::resetForTest();
-        const QString endpoint = QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port());
-        QCOMPARE(Config::setMobileEndpoint(endpoint), QString());
-        QCOMPARE(Config::setWebEndpoint(endpoint), QString());
-        m_cloud.reset();
-        m_cloud.setDemoAccount(TestSupport::DemoEmail, TestSupport::DemoPassword);
-        m_cloud.clearRequests();
         m_clock = std::make_unique<ManualClock>();
     }
     void closeApp()
@@ -120,9 +107,9 @@ protected:
             && until([this] { return navigator() && idle() && isScreen(current(), QStringLiteral("LoginView")); });
     }
 
-    QQuickItem *navigator() const { return m_window->findChild<QQuickItem *>(QStringLiteral("navigator")); }
-    QQuickItem *current() const { return navigator()->property("currentItem").value<QQuickItem *>(); }
-    bool idle() const { return !navigator()->property("busy").toBool(); }
+    QQuickItem *navigator() const { return ScreenHarness::navigatorOf(m_window); }
+    QQuickItem *current() const { return ScreenHarness::currentOf(m_window); }
+    bool idle() const { return ScreenHarness::idle(m_window); }
 
     // Items made by repeaters and navigators need not be QObject children of
     // the window: walk the item tree from the root (the overlay's dialogs
@@ -141,10 +128,10 @@ protected:
         const auto all = items(name);
         return all.isEmpty() ? nullptr : all.last();
     }
-    QObject *logicOf(const QString &view) const
+    template<typename T = QObject>
+    T *logicOf(const QString &view) const
     {
-        auto *item = anyItem(view);
-        return item ? item->property("logic").value<QObject *>() : nullptr;
+        return qobject_cast<T *>(ScreenHarness::logicOf(anyItem(view)));
     }
     // The one of that name a tap aims at.
     virtual QQuickItem *visibleItem(const QString &name) const

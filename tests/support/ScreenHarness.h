@@ -61,18 +61,48 @@ Window {
 }
 )";
 
+// The navigator of a window, the screen it shows, and whether it has come to
+// rest (no push or pop moving).
+inline QQuickItem *navigatorOf(const QQuickWindow *window)
+{
+    return window->findChild<QQuickItem *>(QStringLiteral("navigator"));
+}
+inline QQuickItem *currentOf(const QQuickWindow *window)
+{
+    auto *nav = navigatorOf(window);
+    return nav ? nav->property("currentItem").value<QQuickItem *>() : nullptr;
+}
+inline bool idle(const QQuickWindow *window)
+{
+    auto *nav = navigatorOf(window);
+    return nav && !nav->property("busy").toBool();
+}
+
+// A screen named so, or made from the QML type of that name.
+inline bool isScreen(const QQuickItem *item, const QString &name)
+{
+    return item && (item->objectName() == name || QString::fromLatin1(item->metaObject()->className()).startsWith(name));
+}
+// Types `text` key by key, as a user on a hardware keyboard would.
+inline void typeText(QWindow *window, const QString &text)
+{
+    for (QChar c : text)
+        QTest::keyClick(window, char(c.toLatin1()));
+}
+// The logic object a screen or body carries.
+inline QObject *logicOf(const QObject *view)
+{
+    return view ? view->property("logic").value<QObject *>() : nullptr;
+}
+
 struct Screen
 {
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow *window = nullptr;
 
-    QQuickItem *navigator() const { return window->findChild<QQuickItem *>(QStringLiteral("navigator")); }
-    QQuickItem *current() const
-    {
-        auto *nav = navigator();
-        return nav ? nav->property("currentItem").value<QQuickItem *>() : nullptr;
-    }
-    bool idle() const { return navigator() && !navigator()->property("busy").toBool(); }
+    QQuickItem *navigator() const { return navigatorOf(window); }
+    QQuickItem *current() const { return currentOf(window); }
+    bool idle() const { return ScreenHarness::idle(window); }
 
     // Pushed screens hang in the visual tree, not in the object tree.
     static QQuickItem *findItem(QQuickItem *root, const QString &name)
@@ -111,7 +141,7 @@ struct Screen
         QObject *v = item(view);
         if (!v)
             v = window->findChild<QObject *>(view);
-        return v ? qobject_cast<T *>(v->property("logic").value<QObject *>()) : nullptr;
+        return qobject_cast<T *>(ScreenHarness::logicOf(v));
     }
 
     QPoint centreOf(QQuickItem *i) const { return i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint(); }

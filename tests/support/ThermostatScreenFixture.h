@@ -6,7 +6,7 @@
 // what the cloud received. Header-only; its users link the stand-in.
 
 #include "ScreenHarness.h"
-#include "StandinServer.h"
+#include "StandinFixture.h"
 
 #include "utils/Clock.h"
 #include "utils/Config.h"
@@ -35,26 +35,18 @@ inline bool shown(QQuickItem *item)
     return item && item->isVisible() && item->opacity() > 0;
 }
 
-class Fixture : public QObject
+class Fixture : public StandinFixture
 {
 protected:
-    StandinServer m_cloud;
     std::unique_ptr<ManualClock> m_clock;
 
     // For initTestCase: fonts loaded and the cloud listening.
-    bool startCloud()
-    {
-        m_cloud.setDemoAccount(TestSupport::DemoEmail, TestSupport::DemoPassword);
-        return ScreenHarness::loadFonts() && m_cloud.listen(QHostAddress::LocalHost, 0);
-    }
+    bool startCloud() { return ScreenHarness::loadFonts() && listenCloud(); }
     // For init: every controller fresh, pointed at a cloud holding only the demo account.
     bool freshState()
     {
-        TestSupport::resetAll();
-        if (!Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port())).isEmpty())
+        if (!freshCloud())
             return false;
-        m_cloud.reset();
-        m_cloud.setDemoAccount(TestSupport::DemoEmail, TestSupport::DemoPassword);
         m_clock = std::make_unique<ManualClock>();
         return true;
     }

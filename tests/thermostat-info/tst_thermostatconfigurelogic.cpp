@@ -37,7 +37,7 @@ class TestThermostatConfigureLogic : public QObject
         logic->setScreenActive(true);
         locationEvents.clear();
     }
-    void showTwo() { show(account({thermostat(7, object(Residential)), thermostat(9, object(Commercial))})); }
+    void showTwo() { show(home({bareThermostat(7, object(Residential)), bareThermostat(9, object(Commercial))})); }
     static QJsonObject inList(const QJsonArray &list, int id)
     {
         for (const QJsonValue &e : list.at(0).toObject().value("equipment").toArray())
@@ -103,7 +103,7 @@ private slots:
         QFETCH(bool, schedule);
         QFETCH(bool, fan);
         QFETCH(QString, label);
-        show(account({thermostat(1, object(record.constData()))}));
+        show(home({bareThermostat(1, object(record.constData()))}));
         QCOMPARE(logic->auxVisible(), aux);
         QCOMPARE(logic->vacationEnabled(), vacation);
         QCOMPARE(logic->vacationOpacity(), vacation ? 1.0 : 0.5);
@@ -145,7 +145,7 @@ private slots:
         QFETCH(int, preset);
         QFETCH(int, choose);
         QFETCH(QStringList, sends);
-        show(account({thermostat(1, object(record.constData()))}));
+        show(home({bareThermostat(1, object(record.constData()))}));
         logic->openDialog(dialog);
         QVERIFY(logic->dialogOpen());
         QCOMPARE(logic->dialogTitle(), title);
@@ -173,7 +173,7 @@ private slots:
     // change is announced; the tiles follow it.
     void successWritesAndAnnounces()
     {
-        show(account({thermostat(7, object(R"({"kind":0,"away":0,"simpleMode":0,"fwVer":"FW3.10"})"))}));
+        show(home({bareThermostat(7, object(R"({"kind":0,"away":0,"simpleMode":0,"fwVer":"FW3.10"})"))}));
         logic->openDialog("vacation");
         logic->setBarIndex(0);
         logic->onActionAccept();
@@ -257,9 +257,9 @@ private slots:
     // the tiles.
     void refreshReevaluates()
     {
-        show(account({thermostat(7, object(R"({"away":0})"))}));
+        show(home({bareThermostat(7, object(R"({"away":0})"))}));
         QVERIFY(logic->fanEnabled());
-        Locations::setLocations(account({thermostat(7, object(R"({"away":1})"))}));
+        Locations::setLocations(home({bareThermostat(7, object(R"({"away":1})"))}));
         QVERIFY(!logic->fanEnabled());
     }
 

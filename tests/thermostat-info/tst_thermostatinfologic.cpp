@@ -56,7 +56,7 @@ class TestThermostatInfoLogic : public QObject
     }
     void showDefault()
     {
-        show(account({thermostat(1, object(R"({"alerts":[{"text":"Filter"},{"text":"Battery"},{"text":"Lockout"}]})"))},
+        show(home({bareThermostat(1, object(R"({"alerts":[{"text":"Filter"},{"text":"Battery"},{"text":"Lockout"}]})"))},
                      object(R"({"out":41,"hi":47,"lo":33})")));
     }
     static void sensorsSuccess(const char *json = R"([{"name":"Indoor","current":"70F","hi":"71F","lo":"64F"}])")
@@ -310,7 +310,7 @@ private slots:
         QFETCH(QByteArray, thermostat);
         QFETCH(QString, content);
         QFETCH(int, rows);
-        show(thermostat.isEmpty() ? QJsonArray() : account({ThermostatTestData::thermostat(1, object(thermostat))}));
+        show(thermostat.isEmpty() ? QJsonArray() : home({ThermostatTestData::bareThermostat(1, object(thermostat))}));
         logic->alertsButton_clickHandler();
         QCOMPARE(logic->dialogTitle(), "Alerts");
         QCOMPARE(logic->dialogContent(), content);
@@ -324,7 +324,7 @@ private slots:
     {
         showDefault();
         logic->alertsButton_clickHandler();
-        Locations::setLocations(account({thermostat(1, object(R"({"alerts":[]})"))}));
+        Locations::setLocations(home({bareThermostat(1, object(R"({"alerts":[]})"))}));
         QCOMPARE(logic->alerts().size(), 3);
         QCOMPARE(logic->dialogContent(), "alerts");
     }
@@ -344,7 +344,7 @@ private slots:
     {
         QFETCH(QByteArray, thermostat);
         QFETCH(QStringList, texts);
-        show(thermostat.isEmpty() ? QJsonArray() : account({ThermostatTestData::thermostat(1, object(thermostat))}));
+        show(thermostat.isEmpty() ? QJsonArray() : home({ThermostatTestData::bareThermostat(1, object(thermostat))}));
         logic->energyuseButton_clickHandler();
         QCOMPARE(logic->dialogTitle(), "Energy Use");
         QCOMPARE(logic->dialogContent(), "energy");
@@ -469,7 +469,7 @@ private slots:
         QFETCH(int, select);
         QFETCH(bool, sendOut);
         QFETCH(bool, closes);
-        show(account({thermostat(1), thermostat(2)}));
+        show(home({bareThermostat(1), bareThermostat(2)}));
         logic->messagesButton_clickHandler();
         logic->setMessageText("Back at six");
         if (sendOut)

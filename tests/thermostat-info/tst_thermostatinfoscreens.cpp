@@ -4,7 +4,7 @@
 // record, and each look is saved as a PNG (build folder, renders/).
 
 #include "ScreenHarness.h"
-#include "StandinServer.h"
+#include "StandinFixture.h"
 
 #include "controllers/Locations.h"
 #include "controllers/Login.h"
@@ -70,11 +70,10 @@ bool shown(QQuickItem *item)
 }
 } // namespace
 
-class TestThermostatInfoScreens : public QObject
+class TestThermostatInfoScreens : public StandinFixture
 {
     Q_OBJECT
 
-    StandinServer m_cloud;
     std::unique_ptr<ManualClock> m_clock;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
@@ -200,16 +199,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY(ScreenHarness::loadFonts());
-        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
-        QVERIFY(m_cloud.listen(QHostAddress::LocalHost, 0));
+        QVERIFY(listenCloud());
     }
 
     void init()
     {
-        TestSupport::resetAll();
-        QCOMPARE(Config::setMobileEndpoint(QStringLiteral("http://127.0.0.1:%1").arg(m_cloud.port())), QString());
-        m_cloud.reset();
-        m_cloud.setDemoAccount(DemoEmail, DemoPassword);
+        QVERIFY(freshCloud());
         m_clock = std::make_unique<ManualClock>();
     }
     void cleanup()

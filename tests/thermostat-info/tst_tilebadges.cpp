@@ -68,7 +68,7 @@ private slots:
     // catches up as the tile comes back after a change made elsewhere.
     void followsSelectionOnlyOnDisplay()
     {
-        Locations::setLocations(account({thermostat(1, object(R"({"fan":1})")), thermostat(2, object(R"({"fan":0})"))}));
+        Locations::setLocations(home({bareThermostat(1, object(R"({"fan":1})")), bareThermostat(2, object(R"({"fan":0})"))}));
         Locations::setEquipmentSelectedIndex(0);
         TileBadges badge;
         badge.setBadge("fan");
@@ -87,13 +87,13 @@ private slots:
         QVERIFY(badge.shown());
 
         // A refresh that changes the field.
-        Locations::setLocations(account({thermostat(1, object(R"({"fan":0})")), thermostat(2)}));
+        Locations::setLocations(home({bareThermostat(1, object(R"({"fan":0})")), bareThermostat(2)}));
         QVERIFY(!badge.shown());
     }
 
     void emptyAccountHidesBadge()
     {
-        Locations::setLocations(account({thermostat(1, object(R"({"alerts":[{}]})"))}));
+        Locations::setLocations(home({bareThermostat(1, object(R"({"alerts":[{}]})"))}));
         TileBadges badge;
         badge.setBadge("alerts");
         badge.setOnDisplay(true);

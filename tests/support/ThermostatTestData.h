@@ -5,8 +5,16 @@
 #include <QJsonObject>
 #include <QString>
 
-// Thermostat records and small accounts for the thermostat screen tests.
+// Thermostat records and small accounts for the thermostat screen tests:
+// full records for the control screens, bare ones (the fields a test names)
+// for the information and configuration screens.
 namespace ThermostatTestData {
+
+// A JSON object from a compact literal such as {"fan":1}.
+inline QJsonObject object(const char *json)
+{
+    return QJsonDocument::fromJson(QByteArray(json)).object();
+}
 
 // An online residential thermostat in heat mode with room to step both ways.
 inline QJsonObject thermostat(int id, const QString &name = QString())
@@ -74,6 +82,31 @@ inline QString refreshAnswer(const QJsonArray &stats)
 {
     return QString::fromUtf8(
         QJsonDocument(QJsonObject{{"result", QJsonObject{{"stats", stats}}}}).toJson(QJsonDocument::Compact));
+}
+
+// A thermostat holding only its id, a name, its state and the given fields.
+inline QJsonObject bareThermostat(int id, QJsonObject fields = {})
+{
+    fields.insert("id", id);
+    if (!fields.contains("name"))
+        fields.insert("name", QStringLiteral("Thermostat %1").arg(id));
+    if (!fields.contains("state"))
+        fields.insert("state", 0);
+    return fields;
+}
+
+// One location, Home, holding the given thermostats.
+inline QJsonArray home(const QJsonArray &equipment, const QJsonObject &weather = {})
+{
+    QJsonObject location{{"name", "Home"}, {"equipment", equipment}};
+    if (!weather.isEmpty())
+        location.insert("weather", weather);
+    return QJsonArray{location};
+}
+
+inline QJsonObject selectedIn(const QJsonArray &list, int equipment)
+{
+    return list.at(0).toObject().value("equipment").toArray().at(equipment).toObject();
 }
 
 } // namespace ThermostatTestData
