@@ -91,66 +91,66 @@ private slots:
         QVERIFY(render(*s, *m_clock, profile + QStringLiteral("-office")));
     }
 
-    // The Account dialog's labels and values keep a margin inside its box on
-    // every phone width, however narrow.
-    void accountDialogFits_data() { phonePagesFit_data(); }
-    void accountDialogFits()
+    // The Account and Options dialogs' bodies keep a margin inside their box
+    // on every phone width, however narrow: the Account's labels and values,
+    // the Options' body and its two buttons.
+    void dialogBodyFits_data()
     {
-        QFETCH(QString, profile);
-        QFETCH(QSize, size);
-        auto s = start(profile, size);
-        QVERIFY(s);
-        QVERIFY(signIn(this));
-        QVERIFY(open(*s, QStringLiteral("Phone")));
-        s->logic()->actionButtonClicked();
-        s->logic()->accountButtonClicked();
-        QQuickItem *content = nullptr;
-        QTRY_VERIFY((content = s->item(QStringLiteral("accountAlertContent"))) && content->isVisible());
-        QQuickItem *box = s->item(QStringLiteral("box"));
-        QVERIFY(box);
-        QVERIFY(render(*s, *m_clock, profile + QStringLiteral("-account")));
-        const QRectF inner = s->sceneRect(box).adjusted(12, 0, -12, 0);
-        int texts = 0;
-        for (QQuickItem *item : content->findChildren<QQuickItem *>()) {
-            if (!item->inherits("QQuickText") || item->property("text").toString().isEmpty())
-                continue;
-            ++texts;
-            const QRectF r = textRect(*s, item);
-            QVERIFY2(r.left() >= inner.left() && r.right() <= inner.right(),
-                     qPrintable(QStringLiteral("\"%1\" at %2..%3 in a box of %4..%5")
-                                    .arg(item->property("text").toString()).arg(r.left()).arg(r.right())
-                                    .arg(inner.left() - 12).arg(inner.right() + 12)));
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QStringList>("names"); // the items held inside; none: every text
+        for (const QString &dialog : {QStringLiteral("account"), QStringLiteral("options")}) {
+            const bool account = dialog == QLatin1String("account");
+            for (const auto &[profile, size] : {std::pair{QStringLiteral("smallphone"), QSize(284, 427)},
+                                                std::pair{QStringLiteral("phone"), QSize(320, 480)}})
+                QTest::newRow(qPrintable(profile + QLatin1Char(' ') + dialog))
+                    << profile << size << dialog
+                    << (account ? QStringLiteral("accountAlertContent") : QStringLiteral("actionAlertContent"))
+                    << (account ? QStringList()
+                                : QStringList{QStringLiteral("actionAlertContent"), QStringLiteral("accountButton"),
+                                              QStringLiteral("logoutButton")});
         }
-        QCOMPARE(texts, 8);
     }
-
-    // The Options dialog's body, its two buttons with it, keeps the same
-    // margin inside the box.
-    void optionsDialogFits_data() { phonePagesFit_data(); }
-    void optionsDialogFits()
+    void dialogBodyFits()
     {
         QFETCH(QString, profile);
         QFETCH(QSize, size);
+        QFETCH(QString, dialog);
+        QFETCH(QString, content);
+        QFETCH(QStringList, names);
         auto s = start(profile, size);
         QVERIFY(s);
         QVERIFY(signIn(this));
         QVERIFY(open(*s, QStringLiteral("Phone")));
         s->logic()->actionButtonClicked();
-        QQuickItem *content = nullptr;
-        QTRY_VERIFY((content = s->item(QStringLiteral("actionAlertContent"))) && content->isVisible());
+        if (dialog == QLatin1String("account"))
+            s->logic()->accountButtonClicked();
+        QQuickItem *body = nullptr;
+        QTRY_VERIFY((body = s->item(content)) && body->isVisible());
         QQuickItem *box = s->item(QStringLiteral("box"));
         QVERIFY(box);
-        QVERIFY(render(*s, *m_clock, profile + QStringLiteral("-options")));
+        QVERIFY(render(*s, *m_clock, profile + QLatin1Char('-') + dialog));
         const QRectF inner = s->sceneRect(box).adjusted(12, 0, -12, 0);
-        for (const char *name : {"actionAlertContent", "accountButton", "logoutButton"}) {
-            QQuickItem *item = s->item(QLatin1String(name));
-            QVERIFY2(item, name);
-            const QRectF r = s->sceneRect(item);
+        QList<QPair<QString, QRectF>> held;
+        if (names.isEmpty()) {
+            for (QQuickItem *item : body->findChildren<QQuickItem *>())
+                if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
+                    held.append({QLatin1Char('"') + item->property("text").toString() + QLatin1Char('"'), textRect(*s, item)});
+            QCOMPARE(held.size(), 8);
+        } else {
+            for (const QString &name : names) {
+                QQuickItem *item = s->item(name);
+                QVERIFY2(item, qPrintable(name));
+                held.append({name, s->sceneRect(item)});
+            }
+        }
+        for (const auto &[what, r] : held)
             QVERIFY2(r.left() >= inner.left() && r.right() <= inner.right(),
                      qPrintable(QStringLiteral("%1 at %2..%3 in a box of %4..%5")
-                                    .arg(QLatin1String(name)).arg(r.left()).arg(r.right())
+                                    .arg(what).arg(r.left()).arg(r.right())
                                     .arg(inner.left() - 12).arg(inner.right() + 12)));
-        }
     }
 };
 
