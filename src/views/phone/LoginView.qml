@@ -10,10 +10,15 @@ Item {
 
     readonly property alias logic: logic
 
+    ScreenActivity {
+        id: activity
+        screen: view
+    }
+
     LoginViewLogic {
         id: logic
         tablet: false
-        screenActive: view.StackView.status === StackView.Active
+        screenActive: activity.active
         onSignedIn: body.whenIdle(nav => body.pushAhead(nav, Qt.resolvedUrl("LocationsView.qml")))
         onOpenTerms: body.whenIdle(nav => nav.push(Qt.resolvedUrl("TermsView.qml")))
         onOpenFeedback: body.whenIdle(nav => nav.push(Qt.resolvedUrl("FeedbackView.qml")))

@@ -12,10 +12,15 @@ Item {
     property var record: ({})
     readonly property alias logic: logic
 
+    ScreenActivity {
+        id: activity
+        screen: view
+    }
+
     SignupViewConfirmLogic {
         id: logic
         record: view.record
-        screenActive: view.StackView.status === StackView.Active
+        screenActive: activity.active
         onReturnToFirst: {
             const nav = view.StackView.view
             if (!nav)

@@ -11,11 +11,16 @@ Item {
 
     property alias logic: logic
 
+    ScreenActivity {
+        id: activity
+        screen: view
+        inTab: true
+    }
+
     ThermostatControlViewLogic {
         id: logic
         tablet: false
-        screenActive: view.StackView.status === StackView.Active && !!view.StackView.view
-                      && view.StackView.view.tabActive === true
+        screenActive: activity.active
     }
 
     readonly property bool compact: !logic.fullScreen

@@ -13,10 +13,15 @@ Item {
 
     property alias logic: logic
 
+    ScreenActivity {
+        id: activity
+        screen: view
+    }
+
     LocationsViewLogic {
         id: logic
         tablet: true
-        screenActive: view.StackView.status === StackView.Active
+        screenActive: activity.active
     }
 
     readonly property real pagerHeight: logic.pagerHeight

@@ -11,10 +11,15 @@ Item {
 
     readonly property alias logic: logic
 
+    ScreenActivity {
+        id: activity
+        screen: view
+    }
+
     LoginViewLogic {
         id: logic
         tablet: true
-        screenActive: view.StackView.status === StackView.Active
+        screenActive: activity.active
         onSignedIn: body.whenIdle(nav => body.pushAhead(nav, Qt.resolvedUrl("LocationsView.qml")))
         onTermsOpenChanged: logic.termsOpen ? termsCallout.open() : termsCallout.close()
         onFeedbackOpenChanged: logic.feedbackOpen ? feedbackCallout.open() : feedbackCallout.close()
