@@ -54,43 +54,14 @@ Item {
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
-        Item {
+        RefreshButton {
             id: refreshButtonGroup
             objectName: "refreshButtonGroup"
             anchors.right: parent.right
             width: 44
             height: parent.height
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Refresh")
-            Accessible.onPressAction: logic.refreshTapped()
-            Rectangle {
-                anchors.centerIn: parent
-                width: 24
-                height: 24
-                radius: 12
-                color: refreshTap.pressed ? Theme.primaryDark : Theme.primary
-                Image {
-                    id: refreshButton
-                    objectName: "refreshButton"
-                    anchors.centerIn: parent
-                    visible: !logic.refreshing
-                    source: "qrc:/com/norlet/images/refresh.svg"
-                    sourceSize: Qt.size(16, 16)
-                }
-                Spinner {
-                    id: refreshSpinner
-                    objectName: "refreshSpinner"
-                    anchors.centerIn: parent
-                    visible: logic.refreshing
-                    running: visible
-                    size: 16
-                    color: Theme.textOnPrimary
-                }
-            }
-            TapHandler {
-                id: refreshTap
-                onTapped: logic.refreshTapped()
-            }
+            refreshing: logic.refreshing
+            onTapped: logic.refreshTapped()
         }
     }
 
