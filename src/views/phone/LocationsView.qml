@@ -77,7 +77,7 @@ Item {
         width: parent.width
         height: view.bandHeight
         color: Theme.surface
-        Text {
+        ThemedText {
             id: lastUpdateLabel
             objectName: "lastUpdateLabel"
             anchors.verticalCenter: parent.verticalCenter
@@ -85,11 +85,8 @@ Item {
             width: parent.width - x - refreshArea.width
             elide: Text.ElideRight
             text: logic.lastUpdateText
-            textFormat: Text.PlainText
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
             color: Theme.textSecondary
-            Accessible.name: text
         }
         RefreshButton {
             id: refreshArea

@@ -48,25 +48,19 @@ Item {
                 logic: logic
             }
             Item { width: 1; height: 8 }
-            Text {
+            ThemedText {
                 id: versionLabel
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("Version %1").arg(logic.version)
-                font.family: Theme.fontFamily
                 font.pixelSize: 10
                 color: Theme.textSecondary
-                textFormat: Text.PlainText
-                Accessible.name: text
             }
-            Text {
+            ThemedText {
                 id: copyrightLabel
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: logic.copyright
-                font.family: Theme.fontFamily
                 font.pixelSize: 10
                 color: Theme.textSecondary
-                textFormat: Text.PlainText
-                Accessible.name: text
             }
         }
     }

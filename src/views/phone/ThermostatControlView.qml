@@ -37,7 +37,7 @@ Item {
         id: titleBar
         width: parent.width
         height: view.titleHeight
-        Text {
+        ThemedText {
             id: equipmentTitleLabel
             objectName: "equipmentTitleLabel"
             anchors.verticalCenter: parent.verticalCenter
@@ -46,13 +46,9 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: logic.title
-            textFormat: Text.PlainText
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.fontTitle
             font.bold: true
-            color: Theme.textPrimary
             Accessible.role: Accessible.Heading
-            Accessible.name: text
         }
         RefreshButton {
             id: refreshButtonGroup
@@ -92,7 +88,7 @@ Item {
         height: Math.max(0, parent.height - y - 8)
         logic: logic
     }
-    Text {
+    ThemedText {
         id: errorLabel
         objectName: "errorLabel"
         visible: !logic.weatherVisible
@@ -104,11 +100,8 @@ Item {
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
         text: logic.noWeatherText
-        textFormat: Text.PlainText
-        font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
         color: Theme.textSecondary
-        Accessible.name: text
     }
 
     // ---- the confirmation panel
@@ -138,19 +131,15 @@ Item {
             width: 88
             onClicked: logic.cancelClicked()
         }
-        Text {
+        ThemedText {
             anchors.left: hwConfirmationPanelButton1.right
             anchors.right: hwConfirmationPanelButton2.left
             anchors.verticalCenter: hwConfirmationPanelButton1.verticalCenter
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: qsTr("Send the new settings?")
-            textFormat: Text.PlainText
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
             font.bold: true
-            color: Theme.textPrimary
-            Accessible.name: text
         }
         ButtonHWSendSkin {
             id: hwConfirmationPanelButton2
