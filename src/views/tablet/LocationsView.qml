@@ -100,18 +100,15 @@ Item {
         y: actionBar.height + (onPager ? logic.lastUpdateTop : logic.bandTop)
         width: parent.width
         height: onPager ? pagerArea.height - logic.lastUpdateTop : 30
-        Text {
+        ThemedText {
             id: lastUpdateLabel
             objectName: "lastUpdateLabel"
             anchors.verticalCenter: parent.verticalCenter
             anchors.right: refreshGroup.left
             anchors.rightMargin: 4
             text: logic.lastUpdateText
-            textFormat: Text.PlainText
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
             color: statusContent.onPager ? Theme.textOnPrimaryMuted : Theme.textSecondary
-            Accessible.name: text
         }
         RefreshButton {
             id: refreshGroup

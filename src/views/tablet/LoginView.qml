@@ -48,17 +48,14 @@ Item {
             logic: logic
         }
 
-        Text {
+        ThemedText {
             id: versionLabel
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 14
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Version %1").arg(logic.version) + "   \u00b7   " + logic.copyright
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
             color: Theme.textSecondary
-            textFormat: Text.PlainText
-            Accessible.name: text
         }
 
         Callout {
