@@ -123,21 +123,17 @@ Popup {
                 width: box.width - 2 * x
                 spacing: 14
 
-                Text {
+                ThemedText {
                     id: dialogTitle
                     objectName: "dialogTitle"
                     width: parent.width
                     visible: text.length > 0
                     text: root.title
-                    textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignHCenter
-                    font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontTitle
                     font.bold: true
-                    color: Theme.textPrimary
                     Accessible.role: Accessible.Heading
-                    Accessible.name: text
                 }
 
                 // A body taller than the panel scrolls; the buttons stay in view.

@@ -59,20 +59,15 @@ Popup {
                 running: root.visible
             }
 
-            Text {
+            ThemedText {
                 id: messageLabel
                 objectName: "messageLabel"
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: spinner.bottom
                 anchors.topMargin: 16
                 text: root.message
-                textFormat: Text.PlainText
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontBody
                 font.bold: true
                 color: Theme.textOnPrimary
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
             }
         }
     }

@@ -76,34 +76,25 @@ Item {
                 }
             }
 
-            Text {
+            ThemedText {
                 id: dialogTitle
                 objectName: "dialogTitle"
                 width: parent.width
                 text: root.title
-                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
-                font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontTitle
                 font.bold: true
-                color: Theme.textPrimary
                 Accessible.role: Accessible.Heading
-                Accessible.name: text
             }
 
-            Text {
+            ThemedText {
                 width: parent.width
                 visible: text.length > 0
                 text: root.message
-                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontBody
                 color: Theme.textSecondary
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
             }
 
             Item { width: 1; height: 4 }

@@ -82,16 +82,11 @@ ScreenBody {
                     y: 14
                     width: parent.width - 28
                     spacing: 10
-                    Text {
+                    ThemedText {
                         width: parent.width
                         text: qsTr("How do you like Norlet Cloud?")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontBody
                         font.bold: true
-                        color: Theme.textPrimary
                         wrapMode: Text.Wrap
-                        textFormat: Text.PlainText
-                        Accessible.name: text
                     }
                     Row {
                         id: starsGroup
@@ -136,14 +131,9 @@ ScreenBody {
                     y: 14
                     width: parent.width - 28
                     spacing: 6
-                    Text {
+                    ThemedText {
                         text: qsTr("Comments")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontBody
                         font.bold: true
-                        color: Theme.textPrimary
-                        textFormat: Text.PlainText
-                        Accessible.name: text
                     }
                     TextArea {
                         id: commentsField

@@ -112,15 +112,11 @@ Rectangle {
             gesturePolicy: TapHandler.DragThreshold
             onPressedChanged: if (pressed) searchGroup.logic.searchListPressed()
         }
-        Text {
+        ThemedText {
             anchors.centerIn: parent
             visible: searchList.count === 0
             text: qsTr("No matching location")
-            textFormat: Text.PlainText
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontBody
             color: Theme.textSecondary
-            Accessible.name: text
         }
         Accessible.name: qsTr("Search results")
     }

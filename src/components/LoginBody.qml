@@ -122,19 +122,14 @@ ScreenBody {
                 width: parent.width
                 height: body.rowHeight
 
-                Text {
+                ThemedText {
                     id: usernameLabel
                     anchors.left: parent.left
                     anchors.leftMargin: 14
                     anchors.verticalCenter: parent.verticalCenter
                     width: 82
                     text: qsTr("E-mail")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontBody
                     font.bold: true
-                    color: Theme.textPrimary
-                    textFormat: Text.PlainText
-                    Accessible.name: text
                 }
                 ElidingTextField {
                     id: usernameField
@@ -173,19 +168,14 @@ ScreenBody {
                 width: parent.width
                 height: body.rowHeight
 
-                Text {
+                ThemedText {
                     id: passwordLabel
                     anchors.left: parent.left
                     anchors.leftMargin: 14
                     anchors.verticalCenter: parent.verticalCenter
                     width: 82
                     text: qsTr("Password")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontBody
                     font.bold: true
-                    color: Theme.textPrimary
-                    textFormat: Text.PlainText
-                    Accessible.name: text
                 }
                 TextField {
                     id: passwordField

@@ -13,16 +13,13 @@ Row {
     spacing: 10
     topPadding: 4
 
-    Text {
+    ThemedText {
         id: termsLink
         objectName: "termsLink"
         text: qsTr("Terms of Use")
-        font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall + 1
         color: termsArea.pressed ? Theme.primaryDark : Theme.primary
-        textFormat: Text.PlainText
         Accessible.role: Accessible.Link
-        Accessible.name: text
         Accessible.onPressAction: links.logic.terms_clickHandler()
         MouseArea {
             id: termsArea
@@ -38,16 +35,13 @@ Row {
         color: Theme.textSecondary
         textFormat: Text.PlainText
     }
-    Text {
+    ThemedText {
         id: feedbackLink
         objectName: "feedbackLink"
         text: qsTr("Send Feedback")
-        font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall + 1
         color: feedbackArea.pressed ? Theme.primaryDark : Theme.primary
-        textFormat: Text.PlainText
         Accessible.role: Accessible.Link
-        Accessible.name: text
         Accessible.onPressAction: links.logic.feedback_clickHandler()
         MouseArea {
             id: feedbackArea

@@ -153,18 +153,13 @@ Item {
         property alias barName: bar.objectName
         width: body.dialogContentWidth
         spacing: 16
-        Text {
+        ThemedText {
             id: descriptionLabel
             width: parent.width
-            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontBody
             lineHeight: 1.15
             color: Theme.textSecondary
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
         SegmentedBar {
             id: bar

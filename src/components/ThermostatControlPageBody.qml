@@ -90,25 +90,22 @@ Item {
                     color: Theme.textPrimary
                     Accessible.name: qsTr("Indoor temperature %1").arg(text)
                 }
-                Text {
+                ThemedText {
                     id: equipmentStateLabel
                     objectName: "equipmentStateLabel"
                     y: logic.stateTop
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: logic.stateText
-                    textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontSmall
                     font.bold: true
                     color: logic.state === 1 ? Theme.heating
                            : logic.state === 2 ? Theme.cooling
                            : logic.state === 3 ? Theme.waiting
                            : logic.state === 4 ? Theme.error : Theme.textSecondary
-                    Accessible.name: text
                 }
-                Text {
+                ThemedText {
                     id: equipmentModeLabel
                     objectName: "equipmentModeLabel"
                     visible: text.length > 0
@@ -117,12 +114,9 @@ Item {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: logic.modeLine
-                    textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontSmall
                     color: Theme.textSecondary
-                    Accessible.name: text
                 }
             }
 
@@ -220,15 +214,11 @@ Item {
                             Column {
                                 anchors.centerIn: parent
                                 spacing: 2
-                                Text {
+                                ThemedText {
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     text: qsTr("System Off")
-                                    textFormat: Text.PlainText
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: Theme.fontBody
                                     font.bold: true
                                     color: Theme.textSecondary
-                                    Accessible.name: text
                                 }
                                 Text {
                                     anchors.horizontalCenter: parent.horizontalCenter
@@ -393,15 +383,10 @@ Item {
             anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
-            Text {
+            ThemedText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: panel.label
-                textFormat: Text.PlainText
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontBody
                 font.bold: true
-                color: Theme.textPrimary
-                Accessible.name: text
             }
             BadgeGreen {
                 anchors.verticalCenter: parent.verticalCenter

@@ -125,18 +125,14 @@ Item {
         height: body.tablet ? Math.min(body.height - 2 * margin, 320) : body.height - 2 * margin
         visible: logic.composerShown
 
-        Text {
+        ThemedText {
             id: composerTitle
             visible: body.tablet
             width: parent.width
             text: qsTr("Send Message")
-            textFormat: Text.PlainText
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.fontTitle
             font.bold: true
-            color: Theme.textPrimary
             Accessible.role: Accessible.Heading
-            Accessible.name: text
         }
 
         Rectangle {
@@ -172,7 +168,7 @@ Item {
             }
         }
 
-        Text {
+        ThemedText {
             id: messageDescLabel
             objectName: "messageDescLabel"
             visible: !body.tablet
@@ -180,12 +176,9 @@ Item {
             anchors.bottomMargin: platform.fullscreen ? 0 : 5
             width: parent.width
             text: qsTr("The message shows on the thermostat's screen until it is dismissed there.")
-            textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
             color: Theme.textSecondary
-            Accessible.name: text
         }
 
         Row {
@@ -267,14 +260,10 @@ Item {
             running: logic.dialogContent === "sensorsLoading"
             color: Theme.primary
         }
-        Text {
+        ThemedText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Reading the sensors")
-            textFormat: Text.PlainText
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontBody
             color: Theme.textSecondary
-            Accessible.name: text
         }
     }
 

@@ -122,6 +122,31 @@ private slots:
         QCOMPARE(modeBar->property("selectedIndex").toInt(), 2);
     }
 
+    // The refresh mark of the phone's control screen: its spinner is made the
+    // first time a refresh is out, shown while it is, and the arrow after.
+    void phoneRefreshMark()
+    {
+        auto s = start(QStringLiteral("phone"), QSize(320, 480));
+        QVERIFY(s);
+        openThermostat(*s, 0);
+        if (QTest::currentTestFailed())
+            return;
+        auto *control = s->logicOf<ThermostatControlViewLogic>(QStringLiteral("ThermostatControlView"));
+        auto *mark = s->item(QStringLiteral("refreshButtonGroup"));
+        QVERIFY(mark);
+        QVERIFY(!Screen::findItem(mark, QStringLiteral("refreshSpinner")));
+        QVERIFY(shown(Screen::findItem(mark, QStringLiteral("refreshButton"))));
+
+        click(*s, mark);
+        QVERIFY(control->refreshing());
+        auto *spinner = Screen::findItem(mark, QStringLiteral("refreshSpinner"));
+        QVERIFY(shown(spinner));
+        QVERIFY(!shown(Screen::findItem(mark, QStringLiteral("refreshButton"))));
+        QTRY_VERIFY(!control->refreshing());
+        QVERIFY(!shown(spinner));
+        QVERIFY(shown(Screen::findItem(mark, QStringLiteral("refreshButton"))));
+    }
+
     // Every display of the page, the switcher and the tabs, looked at.
     void phoneLooks()
     {

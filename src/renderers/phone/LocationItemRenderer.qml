@@ -41,22 +41,19 @@ Item {
         color: root.pressed ? root.pressedColor : root.selected ? root.selectedColor : root.backgroundColor
     }
 
-    Text {
+    ThemedText {
         id: labelDisplay
         x: root.marginLeft
         y: Math.round(root.verticalAlign * (root.innerHeight - root.blockHeight)) + root.marginTop
         width: root.textWidth
         height: root.textWidth > 0 ? implicitHeight : 0
         text: root.label
-        textFormat: Text.PlainText
         wrapMode: Text.WordWrap
-        font.family: Theme.fontFamily
         font.pixelSize: Theme.fontBody + 1
         font.bold: true
         color: root.highlighted ? Theme.textOnPrimary : Theme.textPrimary
-        Accessible.name: text
     }
-    Text {
+    ThemedText {
         id: messageDisplay
         x: labelDisplay.x
         y: labelDisplay.y + labelDisplay.height + (root.label.length > 0 && root.message.length > 0 ? root.verticalGap : 0)
@@ -64,12 +61,9 @@ Item {
         height: root.textWidth > 0 && text.length > 0 ? implicitHeight : 0
         visible: text.length > 0
         text: root.message
-        textFormat: Text.PlainText
         wrapMode: Text.WordWrap
-        font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall + 1
         color: root.highlighted ? Theme.textOnPrimary : Theme.textSecondary
-        Accessible.name: text
     }
     Image {
         id: chevron

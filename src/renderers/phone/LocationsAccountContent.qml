@@ -19,16 +19,13 @@ Flickable {
         property string value
         width: column.width
         spacing: 1
-        Text {
+        ThemedText {
             width: parent.width
             text: parent.caption
-            textFormat: Text.PlainText
-            font.family: Theme.fontFamily
             font.pixelSize: 11
             font.bold: true
             font.letterSpacing: 0.5
             color: Theme.textSecondary
-            Accessible.name: text
         }
         Text {
             width: parent.width

@@ -75,7 +75,7 @@ Item {
         }
     }
 
-    Text {
+    ThemedText {
         id: labelDisplay
         objectName: "labelDisplay"
         x: root.marginLeft + root.iconSize + root.gap
@@ -83,30 +83,24 @@ Item {
         width: root.textWidth
         height: root.textWidth > 0 ? implicitHeight : 0
         text: root.label
-        textFormat: Text.PlainText
         wrapMode: Text.WordWrap
-        font.family: Theme.fontFamily
         font.pixelSize: Theme.fontBody + 1
         font.bold: true
         color: root.textColor
-        Accessible.name: text
     }
-    Text {
+    ThemedText {
         id: messageDisplay
         x: labelDisplay.x
         y: labelDisplay.y + labelDisplay.height + (root.label.length > 0 && root.message.length > 0 ? root.verticalGap : 0)
         width: root.textWidth
         height: root.textWidth > 0 && text.length > 0 ? implicitHeight : 0
         text: root.message
-        textFormat: Text.PlainText
         wrapMode: Text.WordWrap
-        font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
         color: root.onDark ? root.textColor : (root.alertCount > 0 ? Theme.error : Theme.textSecondary)
-        Accessible.name: text
     }
 
-    Text {
+    ThemedText {
         id: temperatureDisplay
         objectName: "temperatureDisplay"
         x: root.width - chevron.width - width - root.marginRight - root.gap
@@ -116,11 +110,8 @@ Item {
         horizontalAlignment: Text.AlignRight
         verticalAlignment: Text.AlignVCenter
         text: root.temperature
-        textFormat: Text.PlainText
-        font.family: Theme.fontFamily
         font.pixelSize: 25
         color: root.textColor
-        Accessible.name: text
     }
 
     Image {

@@ -9,10 +9,15 @@ Item {
 
     readonly property alias logic: logic
 
+    ScreenActivity {
+        id: activity
+        screen: view
+    }
+
     FeedbackViewLogic {
         id: logic
         tablet: false
-        screenActive: view.StackView.status === StackView.Active
+        screenActive: activity.active
         commentFocused: body.commentsField.activeFocus
         onCloseRequested: body.popScreen()
     }

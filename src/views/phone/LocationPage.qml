@@ -31,7 +31,7 @@ Item {
     }
 
     // ---- name: one line, or the two-line form of a shared location
-    Text {
+    ThemedText {
         id: nameLabel
         objectName: "nameLabel"
         visible: logic.nameVisible
@@ -40,13 +40,10 @@ Item {
         y: 10
         horizontalAlignment: Text.AlignHCenter
         text: logic.nameText
-        textFormat: Text.PlainText
         elide: Text.ElideRight
-        font.family: Theme.fontFamily
         font.pixelSize: Theme.fontTitle
         font.bold: true
         color: Theme.textOnPrimary
-        Accessible.name: text
     }
     LocationNameExternal {
         id: nameLabel2
@@ -90,7 +87,7 @@ Item {
         color: Theme.textOnPrimary
         Accessible.name: qsTr("Outdoor temperature %1").arg(text)
     }
-    Text {
+    ThemedText {
         id: weatherNowLabel
         objectName: "weatherNowLabel"
         visible: logic.weatherVisible
@@ -98,7 +95,6 @@ Item {
         y: 96
         width: todayColumn.x - x - 4
         text: logic.nowText
-        textFormat: Text.PlainText
         // On a narrow page two lines would reach the forecast: one line
         // there, in a smaller type when it must.
         readonly property bool narrow: page.width < 320
@@ -108,10 +104,8 @@ Item {
         minimumPixelSize: 10
         elide: Text.ElideRight
         lineHeight: 0.9
-        font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
         color: Theme.textOnPrimarySoft
-        Accessible.name: text
     }
     Column {
         id: todayColumn
@@ -178,17 +172,14 @@ Item {
                 }
             }
         }
-        Text {
+        ThemedText {
             id: humidityLabel
             objectName: "humidityLabel"
             width: parent.width
             text: logic.humidityText
-            textFormat: Text.PlainText
             elide: Text.ElideRight
-            font.family: Theme.fontFamily
             font.pixelSize: 11
             color: Theme.textOnPrimaryMuted
-            Accessible.name: text
         }
     }
 
@@ -226,36 +217,30 @@ Item {
                     x: forecastImage.x + forecastImage.width + 6
                     width: parent.width - x - 4
                     anchors.verticalCenter: parent.verticalCenter
-                    Text {
+                    ThemedText {
                         objectName: "firecastNameLabel" + (index + 1)
                         width: parent.width
                         elide: Text.ElideRight
                         text: logic.forecastNames[index]
-                        textFormat: Text.PlainText
-                        font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontSmall
                         font.bold: true
                         color: Theme.textOnPrimary
-                        Accessible.name: text
                     }
-                    Text {
+                    ThemedText {
                         objectName: "firecastHiLoLabel" + (index + 1)
                         width: parent.width
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 9
                         text: logic.forecastHiLos[index]
-                        textFormat: Text.PlainText
-                        font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontSmall
                         color: Theme.textOnPrimaryMuted
-                        Accessible.name: text
                     }
                 }
             }
         }
     }
 
-    Text {
+    ThemedText {
         id: errorLabel
         objectName: "errorLabel"
         visible: logic.errorVisible
@@ -265,10 +250,6 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: qsTr("No weather report for this location.")
-        textFormat: Text.PlainText
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontBody
         color: Theme.textOnPrimaryMuted
-        Accessible.name: text
     }
 }

@@ -12,10 +12,15 @@ Item {
 
     property alias logic: logic
 
+    ScreenActivity {
+        id: activity
+        screen: view
+    }
+
     LocationsViewLogic {
         id: logic
         tablet: false
-        screenActive: view.StackView.status === StackView.Active
+        screenActive: activity.active
     }
 
     readonly property int pagerHeight: 180
@@ -72,7 +77,7 @@ Item {
         width: parent.width
         height: view.bandHeight
         color: Theme.surface
-        Text {
+        ThemedText {
             id: lastUpdateLabel
             objectName: "lastUpdateLabel"
             anchors.verticalCenter: parent.verticalCenter
@@ -80,11 +85,8 @@ Item {
             width: parent.width - x - refreshArea.width
             elide: Text.ElideRight
             text: logic.lastUpdateText
-            textFormat: Text.PlainText
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
             color: Theme.textSecondary
-            Accessible.name: text
         }
         RefreshButton {
             id: refreshArea

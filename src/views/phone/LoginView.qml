@@ -10,10 +10,15 @@ Item {
 
     readonly property alias logic: logic
 
+    ScreenActivity {
+        id: activity
+        screen: view
+    }
+
     LoginViewLogic {
         id: logic
         tablet: false
-        screenActive: view.StackView.status === StackView.Active
+        screenActive: activity.active
         onSignedIn: body.whenIdle(nav => body.pushAhead(nav, Qt.resolvedUrl("LocationsView.qml")))
         onOpenTerms: body.whenIdle(nav => nav.push(Qt.resolvedUrl("TermsView.qml")))
         onOpenFeedback: body.whenIdle(nav => nav.push(Qt.resolvedUrl("FeedbackView.qml")))
@@ -43,25 +48,19 @@ Item {
                 logic: logic
             }
             Item { width: 1; height: 8 }
-            Text {
+            ThemedText {
                 id: versionLabel
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("Version %1").arg(logic.version)
-                font.family: Theme.fontFamily
                 font.pixelSize: 10
                 color: Theme.textSecondary
-                textFormat: Text.PlainText
-                Accessible.name: text
             }
-            Text {
+            ThemedText {
                 id: copyrightLabel
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: logic.copyright
-                font.family: Theme.fontFamily
                 font.pixelSize: 10
                 color: Theme.textSecondary
-                textFormat: Text.PlainText
-                Accessible.name: text
             }
         }
     }

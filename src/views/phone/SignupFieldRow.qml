@@ -39,7 +39,7 @@ Item {
         color: Theme.divider
     }
 
-    Text {
+    ThemedText {
         id: captionLabel
         anchors.left: parent.left
         anchors.leftMargin: 14
@@ -47,13 +47,9 @@ Item {
         anchors.topMargin: (46 - implicitHeight) / 2
         width: row.captionWidth - 14
         text: row.caption
-        font.family: Theme.fontFamily
         font.pixelSize: Theme.fontBody - 1
         font.bold: true
-        color: Theme.textPrimary
         elide: Text.ElideRight
-        textFormat: Text.PlainText
-        Accessible.name: text
     }
 
     WholeText {

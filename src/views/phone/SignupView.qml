@@ -13,9 +13,14 @@ Item {
     // Phones use the whole width; a tablet keeps the form to a readable column.
     readonly property int formWidth: Math.min(view.width - 2 * Theme.margin, 560)
 
+    ScreenActivity {
+        id: activity
+        screen: view
+    }
+
     SignupViewLogic {
         id: logic
-        screenActive: view.StackView.status === StackView.Active
+        screenActive: activity.active
         onOpenSelection: kind => view.whenIdle(nav => nav.push(Qt.resolvedUrl("SignupViewSelect.qml"), { kind: kind }))
         onOpenConfirm: record => view.whenIdle(nav => nav.push(Qt.resolvedUrl("SignupViewConfirm.qml"), { record: record }))
         onCloseRequested: view.whenIdle(nav => nav.pop())

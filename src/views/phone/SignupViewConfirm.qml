@@ -12,10 +12,15 @@ Item {
     property var record: ({})
     readonly property alias logic: logic
 
+    ScreenActivity {
+        id: activity
+        screen: view
+    }
+
     SignupViewConfirmLogic {
         id: logic
         record: view.record
-        screenActive: view.StackView.status === StackView.Active
+        screenActive: activity.active
         onReturnToFirst: {
             const nav = view.StackView.view
             if (!nav)
@@ -82,7 +87,7 @@ Item {
             bottomPadding: Theme.margin
             spacing: 12
 
-            Text {
+            ThemedText {
                 id: introLabel
                 width: parent.width
                 leftPadding: 4
@@ -90,12 +95,8 @@ Item {
                 text: logic.email.length > 0
                       ? qsTr("We have sent a verification code to %1. Enter it below to create your account.").arg(logic.email)
                       : qsTr("Enter the verification code we have sent you to create your account.")
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontBody
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap
-                textFormat: Text.PlainText
-                Accessible.name: text
             }
 
             Rectangle {
@@ -114,7 +115,7 @@ Item {
                     // The identifier is checked here: shown whole, on two lines when it must.
                     readonly property real lineInset: (46 - idLabel.implicitHeight / Math.max(1, idLabel.lineCount)) / 2
                     height: Math.max(46, Math.ceil(idLabel.implicitHeight + 2 * lineInset))
-                    Text {
+                    ThemedText {
                         id: idCaption
                         anchors.left: parent.left
                         anchors.leftMargin: 14
@@ -122,12 +123,8 @@ Item {
                         anchors.topMargin: (46 - implicitHeight) / 2
                         width: 98
                         text: qsTr("Device ID")
-                        font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontBody - 1
                         font.bold: true
-                        color: Theme.textPrimary
-                        textFormat: Text.PlainText
-                        Accessible.name: text
                     }
                     WholeText {
                         id: idLabel

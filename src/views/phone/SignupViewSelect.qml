@@ -12,10 +12,15 @@ Item {
     property int kind: 0
     readonly property alias logic: logic
 
+    ScreenActivity {
+        id: activity
+        screen: view
+    }
+
     SignupViewSelectLogic {
         id: logic
         kind: view.kind
-        screenActive: view.StackView.status === StackView.Active
+        screenActive: activity.active
         onScrollToSelected: Qt.callLater(view.showSelected)
         onCloseRequested: {
             const nav = view.StackView.view

@@ -9,9 +9,14 @@ Item {
 
     readonly property alias logic: logic
 
+    ScreenActivity {
+        id: activity
+        screen: view
+    }
+
     TermsViewLogic {
         id: logic
-        screenActive: view.StackView.status === StackView.Active
+        screenActive: activity.active
         onCloseRequested: body.popScreen()
     }
 

@@ -11,11 +11,16 @@ Item {
 
     property alias logic: logic
 
+    ScreenActivity {
+        id: activity
+        screen: view
+        inTab: true
+    }
+
     ThermostatControlViewLogic {
         id: logic
         tablet: false
-        screenActive: view.StackView.status === StackView.Active && !!view.StackView.view
-                      && view.StackView.view.tabActive === true
+        screenActive: activity.active
     }
 
     readonly property bool compact: !logic.fullScreen
@@ -32,7 +37,7 @@ Item {
         id: titleBar
         width: parent.width
         height: view.titleHeight
-        Text {
+        ThemedText {
             id: equipmentTitleLabel
             objectName: "equipmentTitleLabel"
             anchors.verticalCenter: parent.verticalCenter
@@ -41,51 +46,18 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: logic.title
-            textFormat: Text.PlainText
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.fontTitle
             font.bold: true
-            color: Theme.textPrimary
             Accessible.role: Accessible.Heading
-            Accessible.name: text
         }
-        Item {
+        RefreshButton {
             id: refreshButtonGroup
             objectName: "refreshButtonGroup"
             anchors.right: parent.right
             width: 44
             height: parent.height
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Refresh")
-            Accessible.onPressAction: logic.refreshTapped()
-            Rectangle {
-                anchors.centerIn: parent
-                width: 24
-                height: 24
-                radius: 12
-                color: refreshTap.pressed ? Theme.primaryDark : Theme.primary
-                Image {
-                    id: refreshButton
-                    objectName: "refreshButton"
-                    anchors.centerIn: parent
-                    visible: !logic.refreshing
-                    source: "qrc:/com/norlet/images/refresh.svg"
-                    sourceSize: Qt.size(16, 16)
-                }
-                Spinner {
-                    id: refreshSpinner
-                    objectName: "refreshSpinner"
-                    anchors.centerIn: parent
-                    visible: logic.refreshing
-                    running: visible
-                    size: 16
-                    color: Theme.textOnPrimary
-                }
-            }
-            TapHandler {
-                id: refreshTap
-                onTapped: logic.refreshTapped()
-            }
+            refreshing: logic.refreshing
+            onTapped: logic.refreshTapped()
         }
     }
 
@@ -116,7 +88,7 @@ Item {
         height: Math.max(0, parent.height - y - 8)
         logic: logic
     }
-    Text {
+    ThemedText {
         id: errorLabel
         objectName: "errorLabel"
         visible: !logic.weatherVisible
@@ -128,11 +100,8 @@ Item {
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
         text: logic.noWeatherText
-        textFormat: Text.PlainText
-        font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
         color: Theme.textSecondary
-        Accessible.name: text
     }
 
     // ---- the confirmation panel
@@ -162,19 +131,15 @@ Item {
             width: 88
             onClicked: logic.cancelClicked()
         }
-        Text {
+        ThemedText {
             anchors.left: hwConfirmationPanelButton1.right
             anchors.right: hwConfirmationPanelButton2.left
             anchors.verticalCenter: hwConfirmationPanelButton1.verticalCenter
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: qsTr("Send the new settings?")
-            textFormat: Text.PlainText
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
             font.bold: true
-            color: Theme.textPrimary
-            Accessible.name: text
         }
         ButtonHWSendSkin {
             id: hwConfirmationPanelButton2

@@ -12,10 +12,15 @@ Item {
 
     property alias logic: logic
 
+    ScreenActivity {
+        id: activity
+        screen: view
+    }
+
     ThermostatViewLogic {
         id: logic
         tablet: false
-        screenActive: view.StackView.status === StackView.Active
+        screenActive: activity.active
     }
 
     Connections {

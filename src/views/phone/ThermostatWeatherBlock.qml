@@ -41,7 +41,7 @@ Rectangle {
             Accessible.name: qsTr("Outdoor temperature %1").arg(text)
         }
     }
-    Text {
+    ThemedText {
         id: weatherNowLabel
         objectName: "weatherNowLabel"
         x: outPlace.x
@@ -50,11 +50,8 @@ Rectangle {
         width: todayColumn.x - x - 4
         elide: Text.ElideRight
         text: block.logic.weatherNow
-        textFormat: Text.PlainText
-        font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
         color: Theme.textSecondary
-        Accessible.name: text
     }
     Column {
         id: todayColumn
@@ -135,28 +132,21 @@ Rectangle {
                     x: 40
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - x
-                    Text {
+                    ThemedText {
                         objectName: "firecastNameLabel" + (column.index + 1)
                         width: parent.width
                         elide: Text.ElideRight
                         text: column.modelData.name
-                        textFormat: Text.PlainText
-                        font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontSmall
                         font.bold: true
-                        color: Theme.textPrimary
-                        Accessible.name: text
                     }
-                    Text {
+                    ThemedText {
                         objectName: "firecastHiLoLabel" + (column.index + 1)
                         width: parent.width
                         elide: Text.ElideRight
                         text: column.modelData.hilo
-                        textFormat: Text.PlainText
-                        font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontSmall
                         color: Theme.textSecondary
-                        Accessible.name: text
                     }
                 }
             }

@@ -10,10 +10,15 @@ Item {
 
     readonly property alias logic: logic
 
+    ScreenActivity {
+        id: activity
+        screen: view
+    }
+
     FeedbackViewLogic {
         id: logic
         tablet: true
-        screenActive: view.StackView.status === StackView.Active && view.visible
+        screenActive: activity.active && view.visible
         navigatorEvents: view.StackView.view ? view.StackView.view.events : null
     }
 

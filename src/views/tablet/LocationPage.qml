@@ -57,17 +57,13 @@ Item {
                 color: Theme.textOnPrimary
                 Accessible.name: qsTr("Outdoor temperature %1").arg(text)
             }
-            Text {
+            ThemedText {
                 id: weatherNowLabel
                 objectName: "weatherNowLabel"
                 width: 220
                 text: logic.nowText
-                textFormat: Text.PlainText
                 elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontBody
                 color: Theme.textOnPrimarySoft
-                Accessible.name: text
             }
         }
     }
@@ -157,15 +153,12 @@ Item {
                 color: Theme.textOnPrimaryFaint
                 Accessible.name: qsTr("Humidity")
             }
-            Text {
+            ThemedText {
                 id: humidityLabel
                 objectName: "humidityLabel"
                 text: logic.humidityText
-                textFormat: Text.PlainText
-                font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontTitle
                 color: Theme.textOnPrimary
-                Accessible.name: text
             }
         }
     }
@@ -188,16 +181,13 @@ Item {
                 Column {
                     anchors.centerIn: parent
                     spacing: Math.round(4 * page.unit)
-                    Text {
+                    ThemedText {
                         objectName: "firecastNameLabel" + (parent.parent.index + 1)
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: logic.forecastNames[parent.parent.index]
-                        textFormat: Text.PlainText
-                        font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontSmall + 1
                         font.bold: true
                         color: Theme.textOnPrimary
-                        Accessible.name: text
                     }
                     Image {
                         objectName: "forecastImage" + (parent.parent.index + 1)
@@ -209,31 +199,25 @@ Item {
                         fillMode: Image.PreserveAspectFit
                         cache: true
                     }
-                    Text {
+                    ThemedText {
                         objectName: "firecastHiLoLabel" + (parent.parent.index + 1)
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: logic.forecastHiLos[parent.parent.index]
-                        textFormat: Text.PlainText
-                        font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontSmall + 1
                         color: Theme.textOnPrimarySoft
-                        Accessible.name: text
                     }
                 }
             }
         }
     }
 
-    Text {
+    ThemedText {
         id: errorLabel
         objectName: "errorLabel"
         visible: logic.errorVisible
         anchors.centerIn: parent
         text: qsTr("No weather report for this location.")
-        textFormat: Text.PlainText
-        font.family: Theme.fontFamily
         font.pixelSize: Theme.fontTitle
         color: Theme.textOnPrimaryMuted
-        Accessible.name: text
     }
 }

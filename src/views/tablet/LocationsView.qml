@@ -13,10 +13,15 @@ Item {
 
     property alias logic: logic
 
+    ScreenActivity {
+        id: activity
+        screen: view
+    }
+
     LocationsViewLogic {
         id: logic
         tablet: true
-        screenActive: view.StackView.status === StackView.Active
+        screenActive: activity.active
     }
 
     readonly property real pagerHeight: logic.pagerHeight
@@ -95,18 +100,15 @@ Item {
         y: actionBar.height + (onPager ? logic.lastUpdateTop : logic.bandTop)
         width: parent.width
         height: onPager ? pagerArea.height - logic.lastUpdateTop : 30
-        Text {
+        ThemedText {
             id: lastUpdateLabel
             objectName: "lastUpdateLabel"
             anchors.verticalCenter: parent.verticalCenter
             anchors.right: refreshGroup.left
             anchors.rightMargin: 4
             text: logic.lastUpdateText
-            textFormat: Text.PlainText
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
             color: statusContent.onPager ? Theme.textOnPrimaryMuted : Theme.textSecondary
-            Accessible.name: text
         }
         RefreshButton {
             id: refreshGroup

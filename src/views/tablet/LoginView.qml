@@ -11,10 +11,15 @@ Item {
 
     readonly property alias logic: logic
 
+    ScreenActivity {
+        id: activity
+        screen: view
+    }
+
     LoginViewLogic {
         id: logic
         tablet: true
-        screenActive: view.StackView.status === StackView.Active
+        screenActive: activity.active
         onSignedIn: body.whenIdle(nav => body.pushAhead(nav, Qt.resolvedUrl("LocationsView.qml")))
         onTermsOpenChanged: logic.termsOpen ? termsCallout.open() : termsCallout.close()
         onFeedbackOpenChanged: logic.feedbackOpen ? feedbackCallout.open() : feedbackCallout.close()
@@ -43,17 +48,14 @@ Item {
             logic: logic
         }
 
-        Text {
+        ThemedText {
             id: versionLabel
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 14
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Version %1").arg(logic.version) + "   \u00b7   " + logic.copyright
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
             color: Theme.textSecondary
-            textFormat: Text.PlainText
-            Accessible.name: text
         }
 
         Callout {

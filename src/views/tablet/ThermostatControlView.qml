@@ -11,12 +11,17 @@ Item {
 
     property alias logic: logic
 
+    ScreenActivity {
+        id: activity
+        screen: view
+        inTab: true
+    }
+
     ThermostatControlViewLogic {
         id: logic
         tablet: true
         viewHeight: view.height
-        screenActive: view.StackView.status === StackView.Active && !!view.StackView.view
-                      && view.StackView.view.tabActive === true
+        screenActive: activity.active
     }
 
     Rectangle {

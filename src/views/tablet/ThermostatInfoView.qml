@@ -12,15 +12,20 @@ Item {
 
     // In its tab's navigator: active while the tab is and this is its current
     // screen; on its own (a test scene): while shown in a window.
-    readonly property bool screenActive: StackView.view
-        ? StackView.status === StackView.Active && StackView.view.tabActive === true
-        : visible && Window.window !== null
+    readonly property bool screenActive: activity.active
     readonly property alias body: body
     readonly property alias logic: body.logic
 
     // The arrangement follows the first height the screen is given.
     onHeightChanged: if (height > 0) body.logic.chooseArrangement(height)
     Component.onCompleted: if (height > 0) body.logic.chooseArrangement(height)
+
+    ScreenActivity {
+        id: activity
+        screen: view
+        inTab: true
+        aloneInWindow: true
+    }
 
     ThermostatInfoBody {
         id: body
