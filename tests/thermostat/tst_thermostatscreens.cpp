@@ -439,14 +439,7 @@ private slots:
     }
 
     // The control screen's ground, and where its pager and weather sit.
-    void controlScreenLooks_data()
-    {
-        QTest::addColumn<QString>("profile");
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("phone") << "phone" << QSize(320, 480);
-        QTest::newRow("small phone") << "smallphone" << QSize(284, 426);
-        QTest::newRow("tablet") << "tablet" << QSize(640, 560);
-    }
+    void controlScreenLooks_data() { controlPageGeometry_data(); }
     void controlScreenLooks()
     {
         QFETCH(QString, profile);
