@@ -9,7 +9,7 @@
 #include "controllers/Locations.h"
 #include "utils/Clock.h"
 #include "utils/EventChannel.h"
-#include "views/logic/LocationsViewLogic.h"
+#include "views/logic/locations/LocationsViewLogic.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +29,7 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Norlet_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Norlet_ScreensPlugin)
 Q_IMPORT_QML_PLUGIN(Norlet_PhonePlugin)
 Q_IMPORT_QML_PLUGIN(Norlet_TabletPlugin)
 

@@ -7,9 +7,9 @@
 
 #include "controllers/Locations.h"
 #include "utils/EventChannel.h"
-#include "views/logic/ThermostatConfigureViewLogic.h"
-#include "views/logic/ThermostatInfoViewLogic.h"
-#include "views/logic/ThermostatViewLogic.h"
+#include "views/logic/thermostat/ThermostatConfigureViewLogic.h"
+#include "views/logic/thermostat/ThermostatInfoViewLogic.h"
+#include "views/logic/thermostat/ThermostatViewLogic.h"
 
 #include <QDir>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "components/BackKey.h"
 #include "utils/AppLifecycle.h"
 #include "utils/EventChannel.h"
-#include "views/logic/MessageScreenLogic.h"
-#include "views/logic/ScreenLogic.h"
+#include "views/logic/common/MessageScreenLogic.h"
+#include "views/logic/common/ScreenLogic.h"
 
 #include <QtTest>
 

@@ -7,10 +7,10 @@
 #include "ScreenHarness.h"
 #include "StandinFixture.h"
 
+#include "controllers/Locations.h"
 #include "utils/Clock.h"
 #include "utils/Config.h"
-#include "controllers/Locations.h"
-#include "views/logic/LocationsViewLogic.h"
+#include "views/logic/locations/LocationsViewLogic.h"
 
 #include <memory>
 

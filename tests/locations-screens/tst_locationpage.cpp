@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include "views/logic/LocationPageLogic.h"
-#include "views/logic/LocationsModels.h"
+#include "views/logic/locations/LocationPageLogic.h"
+#include "views/logic/locations/LocationsModels.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

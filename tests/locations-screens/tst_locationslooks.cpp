@@ -6,6 +6,7 @@
 #include <QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(Norlet_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Norlet_ScreensPlugin)
 Q_IMPORT_QML_PLUGIN(Norlet_PhonePlugin)
 Q_IMPORT_QML_PLUGIN(Norlet_TabletPlugin)
 

@@ -13,7 +13,7 @@
 #include "utils/DeviceProfile.h"
 #include "utils/EventChannel.h"
 #include "utils/Platform.h"
-#include "views/logic/LocationsViewLogic.h"
+#include "views/logic/locations/LocationsViewLogic.h"
 
 #include <QDir>
 #include <QFont>
@@ -29,6 +29,7 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Norlet_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Norlet_ScreensPlugin)
 Q_IMPORT_QML_PLUGIN(Norlet_PhonePlugin)
 Q_IMPORT_QML_PLUGIN(Norlet_TabletPlugin)
 

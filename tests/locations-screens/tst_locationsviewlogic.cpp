@@ -1,15 +1,15 @@
 #include "LocationsTestData.h"
 #include "TestSupport.h"
 
+#include "components/BackKey.h"
 #include "controllers/Locations.h"
 #include "utils/AppLifecycle.h"
 #include "utils/Clock.h"
 #include "utils/DeviceProfile.h"
-#include "views/logic/LocationSearch.h"
-#include "views/logic/LocationsViewLogic.h"
-#include "views/logic/ThermostatControlViewLogic.h"
 #include "utils/EventChannel.h"
-#include "components/BackKey.h"
+#include "views/logic/locations/LocationSearch.h"
+#include "views/logic/locations/LocationsViewLogic.h"
+#include "views/logic/thermostat/ThermostatControlViewLogic.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -3,7 +3,7 @@
 #include "controllers/Locations.h"
 #include "utils/AppLifecycle.h"
 #include "utils/Clock.h"
-#include "views/logic/RefreshLoop.h"
+#include "views/logic/common/RefreshLoop.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -12,9 +12,9 @@
 #include "utils/EventChannel.h"
 #include "utils/LocalStore.h"
 #include "utils/Platform.h"
-#include "views/logic/EmailValidator.h"
-#include "views/logic/LoginViewLogic.h"
-#include "views/logic/OrientationLock.h"
+#include "views/logic/common/EmailValidator.h"
+#include "views/logic/common/OrientationLock.h"
+#include "views/logic/signin/LoginViewLogic.h"
 
 #include <QFile>
 #include <QSignalSpy>

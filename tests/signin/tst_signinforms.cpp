@@ -7,9 +7,9 @@
 #include "utils/Clock.h"
 #include "utils/Config.h"
 #include "utils/EventChannel.h"
-#include "views/logic/EmailValidator.h"
-#include "views/logic/FeedbackViewLogic.h"
-#include "views/logic/TermsViewLogic.h"
+#include "views/logic/common/EmailValidator.h"
+#include "views/logic/signin/FeedbackViewLogic.h"
+#include "views/logic/signin/TermsViewLogic.h"
 
 #include <QFile>
 #include <QSignalSpy>

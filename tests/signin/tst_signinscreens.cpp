@@ -11,8 +11,8 @@
 #include "utils/DeviceProfile.h"
 #include "utils/LocalStore.h"
 #include "utils/Platform.h"
-#include "views/logic/LoginViewLogic.h"
-#include "views/logic/OrientationLock.h"
+#include "views/logic/common/OrientationLock.h"
+#include "views/logic/signin/LoginViewLogic.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -26,6 +26,7 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Norlet_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Norlet_ScreensPlugin)
 Q_IMPORT_QML_PLUGIN(Norlet_PhonePlugin)
 Q_IMPORT_QML_PLUGIN(Norlet_TabletPlugin)
 

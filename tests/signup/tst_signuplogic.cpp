@@ -11,13 +11,13 @@
 #include "utils/Descriptor.h"
 #include "utils/DeviceProfile.h"
 #include "utils/Platform.h"
-#include "views/logic/EmailValidator.h"
-#include "views/logic/SignupField.h"
-#include "views/logic/SignupInput.h"
-#include "views/logic/SignupRecord.h"
-#include "views/logic/SignupViewConfirmLogic.h"
-#include "views/logic/SignupViewLogic.h"
-#include "views/logic/SignupViewSelectLogic.h"
+#include "views/logic/account/SignupField.h"
+#include "views/logic/account/SignupInput.h"
+#include "views/logic/account/SignupRecord.h"
+#include "views/logic/account/SignupViewConfirmLogic.h"
+#include "views/logic/account/SignupViewLogic.h"
+#include "views/logic/account/SignupViewSelectLogic.h"
+#include "views/logic/common/EmailValidator.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -12,8 +12,8 @@
 #include "utils/Descriptor.h"
 #include "utils/DeviceProfile.h"
 #include "utils/Platform.h"
-#include "views/logic/OrientationLock.h"
-#include "views/logic/SignupScreenLogic.h"
+#include "views/logic/account/SignupScreenLogic.h"
+#include "views/logic/common/OrientationLock.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -28,6 +28,7 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Norlet_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Norlet_ScreensPlugin)
 Q_IMPORT_QML_PLUGIN(Norlet_PhonePlugin)
 Q_IMPORT_QML_PLUGIN(Norlet_TabletPlugin)
 

@@ -16,7 +16,7 @@
 #include "utils/Config.h"
 #include "utils/DeviceProfile.h"
 #include "utils/Platform.h"
-#include "views/logic/OrientationLock.h"
+#include "views/logic/common/OrientationLock.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

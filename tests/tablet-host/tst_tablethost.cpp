@@ -12,8 +12,8 @@
 #include "utils/DeviceProfile.h"
 #include "utils/EventChannel.h"
 #include "utils/Platform.h"
-#include "views/logic/LocationsViewLogic.h"
-#include "views/logic/ThermostatControlViewLogic.h"
+#include "views/logic/locations/LocationsViewLogic.h"
+#include "views/logic/thermostat/ThermostatControlViewLogic.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -27,6 +27,7 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Norlet_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Norlet_ScreensPlugin)
 Q_IMPORT_QML_PLUGIN(Norlet_PhonePlugin)
 Q_IMPORT_QML_PLUGIN(Norlet_TabletPlugin)
 

@@ -1,10 +1,10 @@
-#include "ThermostatTestData.h"
 #include "TestSupport.h"
+#include "ThermostatTestData.h"
 
 #include "controllers/Locations.h"
 #include "utils/Clock.h"
 #include "utils/EventChannel.h"
-#include "views/logic/ThermostatConfigureViewLogic.h"
+#include "views/logic/thermostat/ThermostatConfigureViewLogic.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,11 +1,11 @@
-#include "ThermostatTestData.h"
 #include "TestSupport.h"
+#include "ThermostatTestData.h"
 
 #include "controllers/Locations.h"
 #include "utils/AppLifecycle.h"
 #include "utils/Clock.h"
 #include "utils/EventChannel.h"
-#include "views/logic/ThermostatInfoViewLogic.h"
+#include "views/logic/thermostat/ThermostatInfoViewLogic.h"
 
 #include <QSignalSpy>
 #include <QTest>

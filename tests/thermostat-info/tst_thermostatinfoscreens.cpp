@@ -13,9 +13,9 @@
 #include "utils/DeviceProfile.h"
 #include "utils/EventChannel.h"
 #include "utils/Platform.h"
-#include "views/logic/ThermostatConfigureViewLogic.h"
-#include "views/logic/ThermostatInfoViewLogic.h"
-#include "views/logic/ThermostatViewLogic.h"
+#include "views/logic/thermostat/ThermostatConfigureViewLogic.h"
+#include "views/logic/thermostat/ThermostatInfoViewLogic.h"
+#include "views/logic/thermostat/ThermostatViewLogic.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -30,6 +30,7 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Norlet_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Norlet_ScreensPlugin)
 Q_IMPORT_QML_PLUGIN(Norlet_PhonePlugin)
 Q_IMPORT_QML_PLUGIN(Norlet_TabletPlugin)
 

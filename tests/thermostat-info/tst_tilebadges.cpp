@@ -1,8 +1,8 @@
-#include "ThermostatTestData.h"
 #include "TestSupport.h"
+#include "ThermostatTestData.h"
 
+#include "components/TileBadges.h"
 #include "controllers/Locations.h"
-#include "views/logic/TileBadges.h"
 
 #include <QSignalSpy>
 #include <QTest>

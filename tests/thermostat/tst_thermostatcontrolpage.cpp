@@ -1,11 +1,11 @@
-#include "ThermostatTestData.h"
 #include "TestSupport.h"
+#include "ThermostatTestData.h"
 
 #include "controllers/Locations.h"
 #include "utils/Clock.h"
 #include "utils/EventChannel.h"
-#include "views/logic/ThermostatControlPageLogic.h"
-#include "views/logic/ThermostatPagesModel.h"
+#include "views/logic/thermostat/ThermostatControlPageLogic.h"
+#include "views/logic/thermostat/ThermostatPagesModel.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "ThermostatTestData.h"
 #include "TestSupport.h"
+#include "ThermostatTestData.h"
 
 #include "controllers/Locations.h"
 #include "utils/AppLifecycle.h"
@@ -9,9 +9,9 @@
 #include "utils/EventChannel.h"
 #include "utils/Platform.h"
 #include "utils/types/Convert.h"
-#include "views/logic/ThermostatControlPageLogic.h"
-#include "views/logic/ThermostatControlViewLogic.h"
-#include "views/logic/ThermostatPagesModel.h"
+#include "views/logic/thermostat/ThermostatControlPageLogic.h"
+#include "views/logic/thermostat/ThermostatControlViewLogic.h"
+#include "views/logic/thermostat/ThermostatPagesModel.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,11 +1,11 @@
-#include "ThermostatTestData.h"
 #include "TestSupport.h"
+#include "ThermostatTestData.h"
 
 #include "controllers/Locations.h"
 #include "utils/Clock.h"
 #include "utils/EventChannel.h"
-#include "views/logic/LocationsViewLogic.h"
-#include "views/logic/ThermostatControlViewLogic.h"
+#include "views/logic/locations/LocationsViewLogic.h"
+#include "views/logic/thermostat/ThermostatControlViewLogic.h"
 
 #include <QTest>
 

@@ -12,8 +12,8 @@
 #include "utils/DeviceProfile.h"
 #include "utils/EventChannel.h"
 #include "utils/Platform.h"
-#include "views/logic/ThermostatControlViewLogic.h"
-#include "views/logic/ThermostatViewLogic.h"
+#include "views/logic/thermostat/ThermostatControlViewLogic.h"
+#include "views/logic/thermostat/ThermostatViewLogic.h"
 
 #include <QColor>
 #include <QDir>
@@ -29,6 +29,7 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Norlet_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Norlet_ScreensPlugin)
 Q_IMPORT_QML_PLUGIN(Norlet_PhonePlugin)
 Q_IMPORT_QML_PLUGIN(Norlet_TabletPlugin)
 

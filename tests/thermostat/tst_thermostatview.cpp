@@ -1,13 +1,13 @@
-#include "ThermostatTestData.h"
 #include "TestSupport.h"
+#include "ThermostatTestData.h"
 
 #include "components/BackKey.h"
 #include "controllers/Locations.h"
 #include "utils/Clock.h"
-#include "utils/EventChannel.h"
 #include "utils/Clock.h"
-#include "views/logic/ThermostatControlViewLogic.h"
-#include "views/logic/ThermostatViewLogic.h"
+#include "utils/EventChannel.h"
+#include "views/logic/thermostat/ThermostatControlViewLogic.h"
+#include "views/logic/thermostat/ThermostatViewLogic.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Norlet.Controls
+import Norlet.Screens
 
 // The feedback form, pushed from the sign-in screen and built anew each time.
 Item {

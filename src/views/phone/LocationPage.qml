@@ -1,5 +1,6 @@
 import QtQuick
 import Norlet.Controls
+import Norlet.Screens
 
 // One page of the locations pager on a phone: the location's name, the
 // current weather and the next three days. Made 320 x 180; takes the owning

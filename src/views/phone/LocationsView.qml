@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Norlet.Controls
+import Norlet.Screens
 
 // The account's locations on a phone: one page per location with arrows and
 // dots, the selected location's thermostats, the last update with the refresh

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Norlet.Controls
+import Norlet.Screens
 
 // Sign-in, the first screen of the phone navigator. The rules live in
 // LoginViewLogic; this lays the form out and performs the navigation.

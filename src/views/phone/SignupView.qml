@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Norlet.Controls
+import Norlet.Screens
 
 // The account-creation form, pushed from the sign-in screen of either family
 // and built anew each time. The rules live in SignupViewLogic; this lays the

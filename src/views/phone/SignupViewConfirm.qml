@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Norlet.Controls
+import Norlet.Screens
 
 // The verification screen, pushed by the account form with its record. The
 // rules live in SignupViewConfirmLogic; this lays the screen out and returns

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Norlet.Controls
+import Norlet.Screens
 
 // The selection list of the account form (country, state or province, time
 // zone), pushed with the kind as its data. A tap on another row stores it and

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Norlet.Controls
+import Norlet.Screens
 
 // The terms of use, pushed from the sign-in screen; read afresh at every showing.
 Item {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Norlet.Controls
+import Norlet.Screens
 
 // The phone's configuration tab: the tiles two by two, as large as the tab allows.
 Item {

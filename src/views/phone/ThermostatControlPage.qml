@@ -1,5 +1,6 @@
 import QtQuick
 import Norlet.Controls
+import Norlet.Screens
 
 // A thermostat's page in the phone control screen's pager.
 ThermostatControlPageBody {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Norlet.Controls
+import Norlet.Screens
 
 // The control tab on a phone: the selected thermostat's name with the
 // refresh mark, its page in the pager, the location's weather, and the

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Norlet.Controls
+import Norlet.Screens
 
 // The thermostat screen on a phone, pushed over the locations screen: the
 // location's name as the title (a tap opens the location switcher), the

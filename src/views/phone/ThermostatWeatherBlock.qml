@@ -1,5 +1,6 @@
 import QtQuick
 import Norlet.Controls
+import Norlet.Screens
 
 // Today's weather and the next three days under the phone's control pager.
 Rectangle {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Norlet.Controls
+import Norlet.Screens
 
 // The feedback form, first screen of the sign-in screen's feedback callout;
 // built once and cleared whenever the callout closes.

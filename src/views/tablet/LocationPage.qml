@@ -1,5 +1,6 @@
 import QtQuick
 import Norlet.Controls
+import Norlet.Screens
 
 // One page of the tablet's locations pager: the current weather with the
 // humidity and the next three days side by side. The name stands in the

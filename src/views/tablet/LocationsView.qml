@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Norlet.Controls
+import Norlet.Screens
 
 // The account's locations on a tablet: the pager of locations across the top
 // (its height scaled to the screen), under it the selected location's

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Norlet.Controls
+import Norlet.Screens
 
 // The terms of use inside the sign-in screen's callout; read afresh every
 // time the callout opens.

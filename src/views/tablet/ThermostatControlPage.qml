@@ -1,5 +1,6 @@
 import QtQuick
 import Norlet.Controls
+import Norlet.Screens
 
 // A thermostat's page in the tablet control screen's pager: the phone's
 // controls on a panel of their own over the screen's background.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Norlet.Controls
+import Norlet.Screens
 
 // The control tab on a tablet: the pager of the selected location's
 // thermostats over a linen ground. The locations screen around it hosts the

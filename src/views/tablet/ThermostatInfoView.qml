@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Norlet.Controls
+import Norlet.Screens
 
 // The tablet's information tab: the tiles on a panel, two by two, or in one row when
 // the screen was made less than 320 high.

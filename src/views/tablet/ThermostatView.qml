@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Norlet.Controls
+import Norlet.Screens
 
 // The thermostat screen on a tablet, part of the locations screen's layout:
 // the location's name, the three tabs and home, which brings the control

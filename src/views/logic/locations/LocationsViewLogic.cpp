@@ -1,0 +1,694 @@
+#include "views/logic/locations/LocationsViewLogic.h"
+
+#include "components/BackKey.h"
+#include "components/SoftKeyboard.h"
+#include "controllers/Locations.h"
+#include "controllers/Login.h"
+#include "utils/AppLifecycle.h"
+#include "utils/Clock.h"
+#include "utils/DeviceProfile.h"
+#include "utils/EventChannel.h"
+#include "utils/types/Convert.h"
+#include "views/logic/common/RefreshLoop.h"
+#include "views/logic/locations/LocationSearch.h"
+#include "views/logic/thermostat/ThermostatControlViewLogic.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QLocale>
+#include <QRectF>
+
+#include <cmath>
+
+namespace {
+const QString MyLocations = QStringLiteral("My Locations");
+const QString SearchTitle = QStringLiteral("Search");
+} // namespace
+
+LocationsViewLogic::LocationsViewLogic(QObject *parent)
+    : ScreenLogic(parent)
+    , m_pages(new LocationPagesModel(this))
+    , m_equipment(new EquipmentListModel(this))
+    , m_searchResults(new LocationListModel(this))
+    , m_loop(new RefreshLoop(this))
+    , m_changeTimeout(new Timer(ChangeConfirmDelayMs, true, this))
+    , m_stopCheck(new Timer(0, true, this))
+    , m_keyboardHeight([] { return double(SoftKeyboard::instance()->heightUnits()); })
+    , m_title(MyLocations)
+    , m_titleShown(MyLocations)
+{
+    m_loop->setRefusal([this] { return refreshHeld(); });
+    // While the busy pop-up waits, Back is taken here and does nothing: it
+    // must not pop the screen from under a pending push or retry.
+    connect(BackKey::instance(), &BackKey::consumedBy, this, [this](QObject *listener) {
+        if (listener != this)
+            return;
+        m_backListening = false;
+        syncBackListening();
+    });
+    connect(m_changeTimeout, &Timer::timeout, this, [this] { showChangeConfirm(); });
+    connect(m_stopCheck, &Timer::timeout, this, [this] {
+        if (screenActive() && !m_activationWaits && AppLifecycle::instance()->isActive())
+            onActivateApp(Cause::None);
+    });
+    // The spinner shows before the request goes out.
+    connect(m_loop, &RefreshLoop::inFlightChanged, this, [this] {
+        m_notify = true;
+        changed();
+    });
+
+    // Counts stored lists whether or not the screen is on display, so a return
+    // can tell whether a newer list came meanwhile.
+    connect(Locations::events(), &EventChannel::fired, this, [this](const QString &name) {
+        if (name == QLatin1String("locations"))
+            ++m_generation;
+    });
+
+    EventChannel *events = Locations::events();
+    listen(events, [this](const QString &name) {
+        if (name == QLatin1String("locations")) {
+            // A list stored while a change waits for its panel (the change
+            // discarded, or the list replaced) leaves nothing to confirm.
+            if (m_tablet && m_changeTimeout->isActive()) {
+                m_changeTimeout->stop();
+                m_notify = true;
+            }
+            reDrawInterface(Cause::Locations);
+        } else if (name == QLatin1String("refresh_success")) {
+            locationRefreshSuccess();
+        } else if (name == QLatin1String("refresh_fault")) {
+            locationRefreshFault();
+        } else if (name == QLatin1String("equipmentSelectedIndex") && m_tablet) {
+            setShown(m_listSelection, Locations::equipmentSelectedIndex());
+            changed();
+            // Another thermostat: the change of the one left is discarded,
+            // whether its panel shows or still waits.
+            if (changeUnderWay())
+                cancelChange();
+        }
+    });
+    listen(AppEvents::events(), [this](const QString &name) {
+        if (!m_tablet)
+            return;
+        if (name == QLatin1String("equipment_change_start"))
+            onEquipmentControlStart();
+        else if (name == QLatin1String("equipment_change_start_only"))
+            onEquipmentControlStartOnly();
+        else if (name == QLatin1String("equipment_change_stop"))
+            onEquipmentControlStop();
+    });
+}
+
+LocationsViewLogic::LocationsViewLogic(bool tablet, QObject *parent)
+    : LocationsViewLogic(parent)
+{
+    m_tablet = tablet;
+    firstBuild();
+}
+
+LocationsViewLogic::~LocationsViewLogic()
+{
+    if (m_backListening)
+        BackKey::instance()->removeListener(this);
+}
+
+void LocationsViewLogic::syncBackListening()
+{
+    const bool on = m_loading && screenActive();
+    if (on == m_backListening)
+        return;
+    m_backListening = on;
+    if (on)
+        BackKey::instance()->addListener(this);
+    else
+        BackKey::instance()->removeListener(this);
+}
+
+void LocationsViewLogic::componentComplete()
+{
+    firstBuild();
+}
+
+void LocationsViewLogic::setTablet(bool tablet)
+{
+    if (tablet == m_tablet)
+        return;
+    m_tablet = tablet;
+    emit tabletChanged();
+}
+
+void LocationsViewLogic::firstBuild()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    m_editing = false;
+    if (m_tablet) {
+        m_sizing = tabletSizing(DeviceProfile::current());
+        emit sizingChanged();
+    }
+    reDrawInterface(Cause::None);
+}
+
+void LocationsViewLogic::setRefreshStarterForTest(std::function<void()> starter)
+{
+    m_loop->setStarter(std::move(starter));
+}
+
+bool LocationsViewLogic::refreshing() const
+{
+    return m_loop->inFlight();
+}
+
+bool LocationsViewLogic::refreshTimerActive() const
+{
+    return m_loop->timerActive();
+}
+
+bool LocationsViewLogic::isActiveFlag() const
+{
+    return m_loop->isRunning();
+}
+
+// ---- activation
+
+void LocationsViewLogic::onActivated()
+{
+    // Shown while the application is in the background (a sign-in that ends
+    // there): the loop waits for the application's return, or it would poll
+    // the cloud from the background.
+    if (!AppLifecycle::instance()->isActive()) {
+        m_activationWaits = true;
+        m_loop->pause();
+        return;
+    }
+    onActivateApp(Cause::None);
+}
+
+void LocationsViewLogic::onDeactivated()
+{
+    m_activationWaits = false;
+    // No row stays marked, so the same row can be tapped again after a return.
+    setShown(m_listSelection, -1);
+    onDeactivateApp();
+}
+
+void LocationsViewLogic::onApplicationActivated()
+{
+    const bool screenActivation = m_activationWaits;
+    m_activationWaits = false;
+    onActivateApp(screenActivation ? Cause::None : Cause::Other);
+}
+
+void LocationsViewLogic::onApplicationDeactivated()
+{
+    onDeactivateApp();
+}
+
+void LocationsViewLogic::onActivateApp(Cause cause)
+{
+    if (m_loop->resume() != RefreshLoop::Resumed::Fresh) {
+        changed();
+        return;
+    }
+    const QDateTime last = Locations::locationLastUpdate();
+    // A newer list, or a location chosen elsewhere while covered, is drawn now.
+    if (last != m_refreshTime || m_generation != m_refreshGeneration
+        || Locations::locationSelectedIndex() != m_drawnLocation)
+        reDrawInterface(cause);
+    changed();
+}
+
+void LocationsViewLogic::onDeactivateApp()
+{
+    // A change waiting or shown is discarded first; the stop that answers
+    // the cancel must not restart the loop of a screen that is leaving. One
+    // already sent is not: its answer ends it, and the panel holds the
+    // refresh until then.
+    if (changeUnderWay() && !ThermostatControlViewLogic::anyBusy()) {
+        m_leaving = true;
+        cancelChange();
+        m_leaving = false;
+        // A screen that leaves no longer hears the stop; the panel goes with
+        // the change.
+        setShown(m_viewState, QStringLiteral("default"));
+    }
+    m_stopCheck->stop();
+    m_loop->pause();
+    changed();
+}
+
+// ---- refresh loop
+
+bool LocationsViewLogic::refreshHeld() const
+{
+    // The loop itself allows one refresh at a time; on a tablet no refresh
+    // may replace a change being edited, waiting or shown.
+    return m_tablet && (m_editing || m_changeTimeout->isActive() || m_viewState == QLatin1String("edit"));
+}
+
+// ---- tablet change-confirmation host
+
+bool LocationsViewLogic::changeWaiting() const
+{
+    return m_changeTimeout->isActive();
+}
+
+bool LocationsViewLogic::changeUnderWay() const
+{
+    return m_changeTimeout->isActive() || m_viewState == QLatin1String("edit");
+}
+
+void LocationsViewLogic::onEquipmentControlStart()
+{
+    // Restarted by every step, so the panel comes 500 ms after the last.
+    m_changeTimeout->start();
+    m_notify = true;
+    changed();
+}
+
+void LocationsViewLogic::onEquipmentControlStartOnly()
+{
+    setShown(m_editing, true);
+    changed();
+}
+
+void LocationsViewLogic::onEquipmentControlStop()
+{
+    // A waiting delay stays: a mode pop-up sends its stop around the step
+    // of the mode it picked.
+    setShown(m_viewState, QStringLiteral("default"));
+    setShown(m_editing, false);
+    changed();
+    // The check waits for the end of the current event: a step sent with
+    // the stop (a mode picked as its pop-up closes) arms its delay first,
+    // so no refresh starts that would replace the picked mode.
+    if (!m_leaving)
+        m_stopCheck->start();
+}
+
+void LocationsViewLogic::showChangeConfirm()
+{
+    setShown(m_viewState, QStringLiteral("edit"));
+    m_notify = true;
+    changed();
+}
+
+void LocationsViewLogic::cancelChange()
+{
+    m_changeTimeout->stop();
+    m_notify = true;
+    changed();
+    AppEvents::events()->fire(QStringLiteral("equipment_change_cancel"));
+}
+
+void LocationsViewLogic::editAccept_clickHandler()
+{
+    if (m_viewState == QLatin1String("edit"))
+        AppEvents::events()->fire(QStringLiteral("equipment_change_accept"));
+}
+
+void LocationsViewLogic::editCancel_clickHandler()
+{
+    if (m_viewState == QLatin1String("edit"))
+        AppEvents::events()->fire(QStringLiteral("equipment_change_cancel"));
+}
+
+void LocationsViewLogic::locationRefreshStart()
+{
+    m_loop->start();
+}
+
+void LocationsViewLogic::locationRefreshStart2()
+{
+    setShown(m_overlay, false);
+    // The busy pop-up only over a refresh that really starts, so it cannot
+    // stay up over a held one.
+    if (m_loop->canStart())
+        setShown(m_loading, true);
+    changed();
+    locationRefreshStart();
+    changed();
+}
+
+void LocationsViewLogic::locationRefreshSuccess()
+{
+    // The overlay follows the data: an answer without locations keeps it up.
+    setShown(m_overlay, !hasData());
+    setShown(m_loading, false);
+    m_loop->finished();
+    changed();
+}
+
+void LocationsViewLogic::locationRefreshFault()
+{
+    const bool running = screenActive() && m_loop->isRunning();
+    m_loop->finished();
+    if (!running) {
+        changed();
+        return;
+    }
+    setShown(m_overlay, true);
+    setShown(m_loading, false);
+    changed();
+}
+
+void LocationsViewLogic::refreshTapped()
+{
+    locationRefreshStart();
+}
+
+void LocationsViewLogic::offlineRetry()
+{
+    locationRefreshStart2();
+}
+
+// ---- redraw
+
+bool LocationsViewLogic::hasData() const
+{
+    return Locations::locationSelectedIndex() >= 0 && !Locations::locations().isEmpty()
+        && Locations::locationDataAvailable();
+}
+
+void LocationsViewLogic::reDrawInterface(Cause cause)
+{
+    ++m_redraws;
+    m_refreshTime = Locations::locationLastUpdate();
+    m_refreshGeneration = m_generation;
+    const int selected = Locations::locationSelectedIndex();
+    m_drawnLocation = selected;
+
+    const QJsonArray locations = Locations::locations();
+    // A pick must never select by a stale position: an open search follows
+    // every new list.
+    if (cause == Cause::Locations && m_searchOpen)
+        onSearchChange();
+
+    if (!hasData()) {
+        setShown(m_overlay, true);
+        changed();
+        return;
+    }
+    setShown(m_overlay, false);
+    setShown(m_loading, false);
+    if (m_tablet)
+        setShown(m_clipped, true);
+
+    if (cause == Cause::None || cause == Cause::Locations) {
+        m_pages->setLocations(locations);
+        ++m_pagerHanded;
+    }
+    setShown(m_pagerIndex, selected);
+    emit pagerMoveTo(selected);
+
+    const int count = int(locations.size());
+    setShown(m_leftNav, selected != 0);
+    setShown(m_rightNav, count > 1 && selected < count - 1);
+    setShown(m_searchButton, count > 1);
+
+    const QJsonObject location = locations.at(selected).toObject();
+    m_equipment->setEquipment(location.value(QLatin1String("equipment")).toArray());
+    if (m_tablet)
+        setShown(m_listSelection, Locations::equipmentSelectedIndex());
+
+    if (m_tablet) {
+        const QString name = Convert::valueText(location.value(QLatin1String("name")));
+        if (LocationListItem::isShared(location)) {
+            setShown(m_twoLineTitle, name);
+            setShown(m_twoLineSubTitle,
+                     QStringLiteral("Owner: ") + Convert::valueText(location.value(QLatin1String("owner"))));
+            setShown(m_twoLine, true);
+        } else {
+            setShown(m_titleShown, name);
+            setShown(m_twoLine, false);
+        }
+        m_title = m_titleShown;
+    }
+
+    setShown(m_dots, count > 1);
+    setShown(m_dotsCount, count);
+    setShown(m_dotsCurrent, selected);
+    setShown(m_lastUpdateText, lastUpdateLabel(Locations::locationLastUpdate()));
+    changed();
+}
+
+QString LocationsViewLogic::lastUpdateLabel(const QDateTime &when)
+{
+    // Qt spells the upper-case AM/PM marker "AP".
+    return QStringLiteral("Last updated on ")
+        + QLocale(QLocale::English).toString(when.toLocalTime(), QStringLiteral("MMM d, h:mm AP"));
+}
+
+LocationsViewLogic::TabletSizing LocationsViewLogic::tabletSizing(const DeviceFacts &facts)
+{
+    TabletSizing s;
+    // A density of 0 is a broken report: keep the full size rather than divide.
+    s.k = facts.dpi > 0 ? facts.resolution.height() / facts.dpi / 7.0 : 1.0;
+    if (s.k > 1 || facts.os.contains(QLatin1String("QNX")))
+        s.k = 1;
+    s.pagerHeight = 190 * s.k;
+    s.navTop = (s.pagerHeight - 70) / 2;
+    s.dotsTop = s.pagerHeight - 5;
+    s.bandTop = s.pagerHeight + 5;
+    s.listTop = s.pagerHeight + 35;
+    const double heightUnits = facts.dpi > 0 ? facts.resolution.height() * 160.0 / facts.dpi
+                                             : facts.resolution.height();
+    // Top 175 is the pager's bottom edge only on a pager of (nearly) full
+    // height; a scaled-down pager ends above it, and the two would sit over
+    // the list, so there they stay in the band.
+    s.lastUpdateTop = heightUnits < 600 && s.pagerHeight > 175 ? 175 : -1;
+    return s;
+}
+
+// ---- changing the location
+
+void LocationsViewLogic::discardChangeFirst()
+{
+    // The change belongs to the thermostat shown now: it is discarded before
+    // the selection moves, so no other thermostat inherits its panel.
+    if (m_tablet && changeUnderWay())
+        cancelChange();
+}
+
+void LocationsViewLogic::pagerChanged(int selectedIndex)
+{
+    discardChangeFirst();
+    Locations::setLocationSelectedIndex(selectedIndex);
+    Locations::setEquipmentSelectedIndex(0);
+    reDrawInterface(Cause::Other);
+}
+
+void LocationsViewLogic::leftNavClicked()
+{
+    discardChangeFirst();
+    Locations::setLocationSelectedIndex(Locations::locationSelectedIndex() - 1);
+    Locations::setEquipmentSelectedIndex(0);
+    reDrawInterface(Cause::Other);
+}
+
+void LocationsViewLogic::rightNavClicked()
+{
+    discardChangeFirst();
+    Locations::setLocationSelectedIndex(Locations::locationSelectedIndex() + 1);
+    Locations::setEquipmentSelectedIndex(0);
+    reDrawInterface(Cause::Other);
+}
+
+void LocationsViewLogic::rowTapped(int index)
+{
+    if (index < 0)
+        return;
+    if (m_tablet) {
+        discardChangeFirst();
+        Locations::setEquipmentSelectedIndex(index);
+        return;
+    }
+    // The busy pop-up covers the screen until the push; a second tap in the
+    // meantime would push twice.
+    if (m_pushPending)
+        return;
+    m_pushPending = true;
+    setShown(m_listSelection, index);
+    Locations::setEquipmentSelectedIndex(index);
+    setShown(m_loading, true);
+    changed();
+    Timer::singleShotCall(RowOpenDelayMs, this, [this] {
+        m_pushPending = false;
+        emit openThermostat();
+        setShown(m_loading, false);
+        changed();
+    });
+}
+
+// ---- search
+
+void LocationsViewLogic::setSearchQuery(const QString &query)
+{
+    if (query == m_query)
+        return;
+    m_query = query;
+    emit searchQueryChanged();
+    onSearchChange();
+}
+
+void LocationsViewLogic::onSearchChange()
+{
+    m_searchResults->setItems(LocationSearch::search(Locations::locations(), m_query));
+}
+
+void LocationsViewLogic::updateSearchElements()
+{
+    if (m_searchOpen) {
+        setShown(m_titleShown, SearchTitle);
+        setShown(m_actionButton, false);
+        onSearchChange();
+        Timer::singleShotCall(SearchFocusDelayMs, this, [this] {
+            if (m_searchOpen)
+                emit focusSearchInput();
+        });
+    } else {
+        setShown(m_titleShown, m_tablet ? m_title : MyLocations);
+        setShown(m_actionButton, true);
+        setShown(m_searchBottom, 0);
+    }
+    changed();
+}
+
+void LocationsViewLogic::searchButtonClicked()
+{
+    m_searchOpen = !m_searchOpen;
+    m_notify = true;
+    updateSearchElements();
+}
+
+void LocationsViewLogic::searchCancelClicked()
+{
+    m_searchOpen = false;
+    m_notify = true;
+    setSearchQuery(QString());
+    updateSearchElements();
+}
+
+void LocationsViewLogic::searchPicked(int row)
+{
+    if (row < 0 || row >= m_searchResults->rowCount())
+        return;
+    const LocationListItem item = m_searchResults->get(row);
+    m_searchOpen = false;
+    m_notify = true;
+    updateSearchElements();
+    discardChangeFirst();
+    Locations::setLocationSelectedIndex(item.id);
+    Locations::setEquipmentSelectedIndex(0);
+    Timer::singleShotCall(PickRedrawDelayMs, this, [this] { reDrawInterface(Cause::Other); });
+}
+
+void LocationsViewLogic::keyboardShown()
+{
+    Timer::singleShotCall(KeyboardDelayMs, this, [this] {
+        setShown(m_searchBottom, int(std::ceil(m_keyboardHeight())));
+        changed();
+    });
+}
+
+void LocationsViewLogic::keyboardHidden()
+{
+    setShown(m_searchBottom, 0);
+    changed();
+}
+
+void LocationsViewLogic::searchListPressed()
+{
+    keyboardHidden();
+}
+
+// ---- options, account, sign-out
+
+void LocationsViewLogic::actionButtonClicked()
+{
+    setShown(m_alertOpen, true);
+    setShown(m_alertTitle, QStringLiteral("Options"));
+    setShown(m_alertKind, QStringLiteral("options"));
+    changed();
+}
+
+void LocationsViewLogic::accountButtonClicked()
+{
+    setShown(m_alertOpen, true);
+    setShown(m_alertTitle, QStringLiteral("Account"));
+    setShown(m_alertKind, QStringLiteral("account"));
+    m_notify = true; // the account's figures are read afresh
+    changed();
+}
+
+void LocationsViewLogic::actionAccepted()
+{
+    setShown(m_alertOpen, false);
+    changed();
+}
+
+QVariantMap LocationsViewLogic::account() const
+{
+    // The counts walk every thermostat of the account and the view reads them
+    // at every redraw: only the open account panel needs them.
+    const bool counted = m_alertOpen && m_alertKind == QLatin1String("account");
+    return {{QStringLiteral("personname"), Login::personname()},
+            {QStringLiteral("username"), Login::username()},
+            {QStringLiteral("copyright"), Login::copyright()},
+            {QStringLiteral("version"), Login::version()},
+            {QStringLiteral("alertCount"), counted ? Locations::alertCount() : 0},
+            {QStringLiteral("equipmentCount"), counted ? Locations::equipmentCount() : 0},
+            {QStringLiteral("locationCount"), int(Locations::locations().size())}};
+}
+
+void LocationsViewLogic::signOut()
+{
+    setShown(m_alertOpen, false);
+    changed();
+    if (Login::performLogout())
+        emit returnToFirstScreen();
+}
+
+// ---- change notification
+
+void LocationsViewLogic::setShown(bool &member, bool value)
+{
+    if (member != value) {
+        member = value;
+        m_notify = true;
+    }
+}
+
+void LocationsViewLogic::setShown(int &member, int value)
+{
+    if (member != value) {
+        member = value;
+        m_notify = true;
+    }
+}
+
+void LocationsViewLogic::setShown(QString &member, const QString &value)
+{
+    if (member != value) {
+        member = value;
+        m_notify = true;
+    }
+}
+
+void LocationsViewLogic::changed()
+{
+    syncBackListening();
+    // The offline overlay covers the screen; a search left open would sit
+    // under it, or over it, taking the typing meant for nothing on show.
+    if (m_overlay && m_searchOpen) {
+        m_searchOpen = false;
+        m_notify = true;
+        updateSearchElements();
+        return;
+    }
+    if (!m_notify)
+        return;
+    m_notify = false;
+    emit shownChanged();
+}

@@ -1,0 +1,293 @@
+#pragma once
+
+#include "views/logic/common/ScreenLogic.h"
+
+#include <QColor>
+#include <QJsonObject>
+#include <QPointer>
+#include <QStringList>
+#include <QQmlEngine>
+#include <QVariantList>
+#include <functional>
+
+class RefreshLoop;
+class Timer;
+#include "views/logic/thermostat/ThermostatPagesModel.h"
+
+// The control tab's screen of both layouts: the pager of the selected
+// location's thermostats, their set-point and mode steps, and the end of an
+// edit. On a phone it owns the whole edit (the delay before the confirmation
+// panel, Send with its busy pop-up and failure message, Cancel) and its own
+// ten-second refresh with the weather block; on a tablet the locations
+// screen hosts the panel and the refresh, and this screen talks to it through
+// the change-confirmation events of the application-wide channel.
+class ThermostatControlViewLogic : public ScreenLogic, public QQmlParserStatus
+{
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(bool tablet READ tablet WRITE setTablet NOTIFY tabletChanged)
+    // The tablet's height picks its compact state.
+    Q_PROPERTY(double viewHeight READ viewHeight WRITE setViewHeight NOTIFY shownChanged)
+    Q_PROPERTY(ThermostatPagesModel *pages READ pages CONSTANT)
+    // Known once the screen is complete: bindings made before read the default.
+    Q_PROPERTY(bool fullScreen READ fullScreen NOTIFY shownChanged)
+
+    Q_PROPERTY(QString viewState READ viewState NOTIFY shownChanged)
+    Q_PROPERTY(QString title READ title NOTIFY shownChanged)
+    Q_PROPERTY(int pagerIndex READ pagerIndex NOTIFY shownChanged)
+    Q_PROPERTY(bool dotsVisible READ dotsVisible NOTIFY shownChanged)
+    Q_PROPERTY(int dotsCount READ dotsCount NOTIFY shownChanged)
+    Q_PROPERTY(int dotsCurrent READ dotsCurrent NOTIFY shownChanged)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY shownChanged)
+    Q_PROPERTY(bool changePending READ changePending NOTIFY shownChanged)
+    Q_PROPERTY(bool loadingOpen READ loadingOpen NOTIFY shownChanged)
+    Q_PROPERTY(bool alertOpen READ alertOpen NOTIFY shownChanged)
+    Q_PROPERTY(QString alertText READ alertText NOTIFY shownChanged)
+
+    Q_PROPERTY(bool weatherVisible READ weatherVisible NOTIFY shownChanged)
+    // What shows in place of the weather block.
+    Q_PROPERTY(QString noWeatherText READ noWeatherText NOTIFY shownChanged)
+    Q_PROPERTY(QString weatherImage READ weatherImage NOTIFY shownChanged)
+    Q_PROPERTY(QString weatherNow READ weatherNow NOTIFY shownChanged)
+    Q_PROPERTY(QString weatherOut READ weatherOut NOTIFY shownChanged)
+    Q_PROPERTY(int weatherOutFontSize READ weatherOutFontSize NOTIFY shownChanged)
+    Q_PROPERTY(int weatherOutTop READ weatherOutTop NOTIFY shownChanged)
+    Q_PROPERTY(QString weatherHi READ weatherHi NOTIFY shownChanged)
+    Q_PROPERTY(QString weatherLo READ weatherLo NOTIFY shownChanged)
+    // Three columns: {image, name, hilo}; an empty column has all three "".
+    Q_PROPERTY(QVariantList forecast READ forecast NOTIFY shownChanged)
+
+    // ---- the mode and override pop-ups and the unoccupied question
+    // The control the open callout points at (the page's button).
+    Q_PROPERTY(QObject *popupAnchor READ popupAnchor NOTIFY shownChanged)
+    Q_PROPERTY(bool modeCalloutOpen READ modeCalloutOpen NOTIFY shownChanged)
+    Q_PROPERTY(QStringList modeLabels READ modeLabels NOTIFY shownChanged)
+    Q_PROPERTY(int modeSelectedIndex READ modeSelectedIndex NOTIFY shownChanged)
+    Q_PROPERTY(bool overrideCalloutOpen READ overrideCalloutOpen NOTIFY shownChanged)
+    Q_PROPERTY(QString overrideCancelText READ overrideCancelText NOTIFY shownChanged)
+    Q_PROPERTY(bool overrideCancelEnabled READ overrideCancelEnabled NOTIFY shownChanged)
+    Q_PROPERTY(bool unoccOpen READ unoccOpen NOTIFY shownChanged)
+    Q_PROPERTY(QString unoccTitle READ unoccTitle CONSTANT)
+    Q_PROPERTY(QString unoccText READ unoccText CONSTANT)
+
+public:
+    static constexpr int ConfirmDelayMs = 500;
+    static constexpr int CompactHeight = 320;
+
+    explicit ThermostatControlViewLogic(QObject *parent = nullptr);
+    ThermostatControlViewLogic(bool tablet, QObject *parent);
+    ~ThermostatControlViewLogic() override;
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    bool tablet() const { return m_tablet; }
+    void setTablet(bool tablet);
+    double viewHeight() const { return m_height; }
+    void setViewHeight(double height);
+    ThermostatPagesModel *pages() const { return m_pages; }
+    bool fullScreen() const { return m_fullScreen; }
+
+    QString viewState() const { return m_state; }
+    QString title() const { return m_title; }
+    int pagerIndex() const { return m_pagerIndex; }
+    bool dotsVisible() const { return m_dots; }
+    int dotsCount() const { return m_dotsCount; }
+    int dotsCurrent() const { return m_dotsCurrent; }
+    bool refreshing() const { return m_refreshing; }
+    bool changePending() const { return m_pending; }
+    bool loadingOpen() const { return m_loading; }
+    bool alertOpen() const { return m_alert; }
+    QString alertText() const { return m_alertText; }
+
+    bool weatherVisible() const { return m_weather; }
+    QString noWeatherText() const { return m_noWeatherText; }
+    QString weatherImage() const { return m_weatherImage; }
+    QString weatherNow() const { return m_weatherNow; }
+    QString weatherOut() const { return m_weatherOut; }
+    int weatherOutFontSize() const { return m_outFont; }
+    int weatherOutTop() const { return m_outTop; }
+    QString weatherHi() const { return m_weatherHi; }
+    QString weatherLo() const { return m_weatherLo; }
+    QVariantList forecast() const { return m_forecast; }
+
+    QObject *popupAnchor() const { return m_anchor; }
+    bool modeCalloutOpen() const { return m_modeOpen; }
+    QStringList modeLabels() const { return m_modeLabels; }
+    int modeSelectedIndex() const { return m_modeSelected; }
+    bool overrideCalloutOpen() const { return m_overrideOpen; }
+    QString overrideCancelText() const { return m_cancelText; }
+    bool overrideCancelEnabled() const { return m_cancelEnabled; }
+    bool unoccOpen() const { return m_unoccOpen; }
+    QString unoccTitle() const { return UnoccTitle; }
+    QString unoccText() const { return UnoccText; }
+
+    // What the override button of this thermostat opens: the unoccupied
+    // question (an occupied period without override or forced unoccupied
+    // period), else the override picker with its cancel button's caption
+    // and whether it acts.
+    struct OverrideChoice
+    {
+        bool question = false;
+        bool cancelEnabled = false;
+        QString cancelText;
+    };
+    static OverrideChoice overrideChoiceFor(const QJsonObject &equipment);
+
+    // Whether any control screen waits for its send behind the busy pop-up;
+    // the frame's home and Back wait too.
+    static bool anyBusy();
+    // The outdoor temperature's font size and top by its value.
+    static int outFontSizeFor(const QJsonValue &out);
+    // A `step` x `step` picture with its first row and column in `line`, the
+    // rest clear, as an image URL: tiled, it draws a grid of 1-unit lines at
+    // every step for the cost of one small picture rather than of a stroke
+    // per line on every sign-in.
+    Q_INVOKABLE static QString gridTile(const QColor &line, int step);
+
+    // ---- what the view forwards
+    Q_INVOKABLE void refreshTapped();
+    Q_INVOKABLE void sendClicked();
+    Q_INVOKABLE void cancelClicked();
+    // The pager's "change" at the end of a drag.
+    Q_INVOKABLE void pagerChanged(int selectedIndex);
+    Q_INVOKABLE void alertAccepted();
+    // The mode callout: a pick at `index` of its bar; a tap on its close
+    // control, a press outside it or Back.
+    Q_INVOKABLE void modePicked(int index);
+    Q_INVOKABLE void modeCloseClicked();
+    // The override callout: a duration ("30" .. "240"), its cancel button,
+    // its close control, a press outside or Back.
+    Q_INVOKABLE void overrideDurationPicked(const QString &minutes);
+    Q_INVOKABLE void overrideCancelClicked();
+    Q_INVOKABLE void overrideCloseClicked();
+    // The unoccupied question's two answers (Back declines).
+    Q_INVOKABLE void unoccAccepted();
+    Q_INVOKABLE void unoccDeclined();
+
+    // ---- for tests
+    void setRefreshStarterForTest(std::function<void()> starter);
+    void setModeSenderForTest(std::function<void()> sender) { m_sendMode = std::move(sender); }
+    // Immediate sends: the operation ("vacation", "schedule", "forceUnoccupied",
+    // "overrideTime") and its value, instead of a cloud call.
+    void setImmediateSenderForTest(std::function<void(const QString &, int)> sender)
+    {
+        m_sendImmediate = std::move(sender);
+    }
+    bool refreshTimerActive() const;
+    bool confirmDelayActive() const;
+    bool isActiveFlag() const { return m_isActive; }
+
+    static const QString FaultText;
+    static const QString UnoccTitle;
+    static const QString UnoccText;
+
+signals:
+    void tabletChanged();
+    void shownChanged();
+    // The view moves its pager, animated.
+    void pagerMoveTo(int index);
+
+protected:
+    void onActivated() override;
+    void onDeactivated() override;
+    void onApplicationActivated() override;
+    void onApplicationDeactivated() override;
+
+private:
+    void build();
+    void indexChanged(const QString &event);
+    void drawWeather();
+    void step(const QString &request);
+    void showChangeConfirm();
+    void send();
+    void modeSuccess();
+    void modeFault();
+    void discard();
+    bool editedThermostatUnchanged() const;
+    bool selectionLeftEdit() const;
+
+    // pop-ups and immediate sends
+    enum class Immediate { None, Vacation, Schedule, ForceUnocc, OverrideTime };
+    void popupRequest(const QString &request, QObject *related);
+    bool openRequest();
+    void endPopup(bool holdForSend);
+    void closeOverride(bool holdForSend);
+    bool popupOpen() const { return m_modeOpen || m_overrideOpen || m_unoccOpen; }
+    void dropPendingChange();
+    void closePopupsLeaving();
+    void writeSelected(const QJsonObject &fields, bool redraw);
+    void sendImmediate(Immediate kind, int value);
+    void immediateResult(Immediate kind, bool ok);
+    void setBusy(bool on);
+
+    // refresh loop (phone)
+    void pause();
+    void resume();
+    void refreshStart();
+    void refreshFinished();
+
+    void setState(const QString &state);
+    template <typename T>
+    void set(T &member, const T &value)
+    {
+        if (member != value) {
+            member = value;
+            m_notify = true;
+        }
+    }
+    void changed();
+
+    bool m_tablet = false;
+    bool m_built = false;
+    bool m_fullScreen = true;
+    double m_height = 0;
+    ThermostatPagesModel *m_pages;
+    RefreshLoop *m_loop;
+    Timer *m_confirmDelay;
+    std::function<void()> m_sendMode;
+    std::function<void(const QString &, int)> m_sendImmediate;
+
+    bool m_isActive = false;
+    bool m_pending = false;   // a step since the last send or discard
+    bool m_sending = false;   // a send of ours waits for its answer
+    bool m_discarding = false;
+    QString m_editedId;       // the thermostat the pending change belongs to
+    QJsonObject m_before;     // its set points and mode before the first step
+
+    QString m_state = QStringLiteral("default");
+    QString m_title;
+    int m_pagerIndex = 0;
+    bool m_dots = false;
+    int m_dotsCount = 0;
+    int m_dotsCurrent = 0;
+    bool m_refreshing = false;
+    bool m_loading = false;
+    bool m_alert = false;
+    QString m_alertText;
+
+    bool m_weather = false;
+    QString m_noWeatherText;
+    QString m_weatherImage;
+    QString m_weatherNow;
+    QString m_weatherOut;
+    int m_outFont = 42;
+    int m_outTop = 4;
+    QString m_weatherHi;
+    QString m_weatherLo;
+    QVariantList m_forecast;
+
+    QPointer<QObject> m_anchor;
+    bool m_modeOpen = false;
+    QStringList m_modeLabels;
+    int m_modeSelected = -1;
+    bool m_modePick = false;   // a pick of the mode callout on its way to a step
+    bool m_overrideOpen = false;
+    QString m_cancelText;
+    bool m_cancelEnabled = false;
+    bool m_unoccOpen = false;
+    Immediate m_immediate = Immediate::None; // an immediate send of ours in flight
+
+    bool m_notify = false;
+};

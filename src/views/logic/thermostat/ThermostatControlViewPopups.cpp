@@ -1,0 +1,318 @@
+// The control screen's requests that bypass the confirmation panel: the mode
+// and override callouts, the unoccupied question, and the immediate sends
+// (away off, program off, the unoccupied period, a timed override).
+
+#include "views/logic/thermostat/ThermostatControlViewLogic.h"
+
+#include "controllers/Locations.h"
+#include "utils/Clock.h"
+#include "utils/EventChannel.h"
+#include "utils/types/Convert.h"
+#include "utils/types/EquipmentMode.h"
+#include "views/logic/common/RefreshLoop.h"
+#include "views/logic/thermostat/ThermostatControlPageLogic.h"
+
+#include <cmath>
+
+const QString ThermostatControlViewLogic::UnoccTitle = QStringLiteral("Active Unoccupied Period");
+const QString ThermostatControlViewLogic::UnoccText =
+    QStringLiteral("Are you sure you want to enter unoccupied period for the remainder of the day?");
+
+namespace {
+void tellHost(const char *event)
+{
+    AppEvents::events()->fire(QString::fromLatin1(event));
+}
+
+double numberOf(const QJsonObject &e, const char *key)
+{
+    return Convert::toDouble(e.value(QLatin1String(key)));
+}
+} // namespace
+
+ThermostatControlViewLogic::OverrideChoice ThermostatControlViewLogic::overrideChoiceFor(const QJsonObject &e)
+{
+    OverrideChoice choice;
+    const bool overridden = Convert::equalsOne(e.value(QLatin1String("overrState")));
+    const bool unoccupied = Convert::equalsOne(e.value(QLatin1String("forceUnocc")));
+    // A part that reads as no number counts as the first occupied period.
+    double part = numberOf(e, "schedulePart");
+    if (!std::isfinite(part))
+        part = 0;
+    choice.question = !overridden && !unoccupied && part < 3;
+    choice.cancelEnabled = overridden || unoccupied;
+    const double minutes = numberOf(e, "overrTimer");
+    choice.cancelText = std::isfinite(minutes) && minutes > 0
+        ? QStringLiteral("Cancel Override (") + EquipmentMode::convertToTimeString(minutes) + QLatin1Char(')')
+        : QStringLiteral("Cancel Override");
+    return choice;
+}
+
+// ---- opening
+
+bool ThermostatControlViewLogic::openRequest()
+{
+    // One pop-up or send at a time, and only for a thermostat on screen.
+    if (popupOpen() || m_sending || m_immediate != Immediate::None || !Locations::hasEquipmentObject())
+        return false;
+    // A refresh in flight would store its answer over what this request
+    // writes: on the phone the input gate says so, on the tablet its host's
+    // refresh is checked alike.
+    if (Locations::isRefreshPending() || RefreshLoop::anyInFlight())
+        return false;
+    if (!m_tablet) {
+        if (!(m_loop->timerActive() || m_pending) || m_loop->inFlight())
+            return false;
+        pause();
+    } else {
+        tellHost("equipment_change_start_only");
+    }
+    return true;
+}
+
+void ThermostatControlViewLogic::popupRequest(const QString &request, QObject *related)
+{
+    if (!openRequest())
+        return;
+    const QJsonObject e = Locations::equipmentObject();
+    if (request == QLatin1String("equipmentModePopup")) {
+        m_anchor = related;
+        set(m_modeLabels, EquipmentMode::ConvertToArray(e.value(QLatin1String("modeavail"))).value_or(QStringList()));
+        set(m_modeSelected, ThermostatControlPageLogic::modeIndexIn(m_modeLabels, numberOf(e, "mode")));
+        set(m_modeOpen, true);
+        m_notify = true;
+        changed();
+    } else if (request == QLatin1String("equipmentOverridePopup")) {
+        const OverrideChoice choice = overrideChoiceFor(e);
+        if (choice.question) {
+            set(m_unoccOpen, true);
+        } else {
+            m_anchor = related;
+            set(m_cancelText, choice.cancelText);
+            set(m_cancelEnabled, choice.cancelEnabled);
+            set(m_overrideOpen, true);
+        }
+        m_notify = true;
+        changed();
+    } else {
+        // Away off and program off go at once; the page shows the result.
+        dropPendingChange();
+        const bool away = request == QLatin1String("equipmentAwayToggle");
+        writeSelected({{away ? QStringLiteral("away") : QStringLiteral("schedule"), 0}}, false);
+        sendImmediate(away ? Immediate::Vacation : Immediate::Schedule, 0);
+    }
+}
+
+// ---- closing
+
+void ThermostatControlViewLogic::endPopup(bool holdForSend)
+{
+    // While an immediate send waits for its result the loop stays paused and
+    // the host keeps holding its refresh: the result ends the edit.
+    if (holdForSend || m_immediate != Immediate::None)
+        return;
+    if (!m_tablet) {
+        // A pick goes on to its step, which keeps the loop paused.
+        if (!m_modePick)
+            resume();
+        return;
+    }
+    tellHost("equipment_change_stop");
+    // A step made before the pop-up opened still waits for Send or Cancel:
+    // the host holds its refresh again and brings its panel back.
+    if (m_pending && !m_modePick)
+        tellHost("equipment_change_start");
+}
+
+void ThermostatControlViewLogic::modeCloseClicked()
+{
+    m_anchor = nullptr;
+    set(m_modeOpen, false);
+    changed();
+    endPopup(false);
+}
+
+void ThermostatControlViewLogic::closeOverride(bool holdForSend)
+{
+    m_anchor = nullptr;
+    set(m_overrideOpen, false);
+    set(m_unoccOpen, false);
+    changed();
+    endPopup(holdForSend);
+}
+
+void ThermostatControlViewLogic::overrideCloseClicked()
+{
+    closeOverride(false);
+}
+
+void ThermostatControlViewLogic::unoccDeclined()
+{
+    closeOverride(false);
+}
+
+void ThermostatControlViewLogic::closePopupsLeaving()
+{
+    // Leaving the screen with a pop-up open: it goes, and the host is not
+    // left holding its refresh for it.
+    m_anchor = nullptr;
+    set(m_modeOpen, false);
+    set(m_overrideOpen, false);
+    set(m_unoccOpen, false);
+    changed();
+    if (m_tablet && m_immediate == Immediate::None)
+        tellHost("equipment_change_stop");
+}
+
+// ---- picks
+
+void ThermostatControlViewLogic::modePicked(int index)
+{
+    if (!m_modeOpen)
+        return;
+    const QString label = index >= 0 && index < m_modeLabels.size() ? m_modeLabels.at(index) : QString();
+    m_modePick = !label.isEmpty();
+    modeCloseClicked();
+    if (label.isEmpty())
+        return;
+    // The page's own request for the label, so the pick is an ordinary step
+    // with its delay and confirmation; the step clears the mark.
+    Locations::events()->fire(QStringLiteral("equipmentMode") + label);
+    if (m_modePick) {
+        // Refused: the pick ends like a plain close.
+        m_modePick = false;
+        if (!m_tablet)
+            resume();
+        else if (m_pending)
+            tellHost("equipment_change_start");
+    }
+}
+
+void ThermostatControlViewLogic::overrideDurationPicked(const QString &minutes)
+{
+    if (!m_overrideOpen)
+        return;
+    bool ok = false;
+    const int n = minutes.toInt(&ok);
+    if (!ok || n < 30 || n > 240 || n % 30 != 0)
+        return;
+    dropPendingChange();
+    writeSelected({{QStringLiteral("overrTimer"), n}, {QStringLiteral("overrState"), 1}, {QStringLiteral("schedulePart"), 0}},
+                  true);
+    closeOverride(true);
+    sendImmediate(Immediate::OverrideTime, n);
+}
+
+void ThermostatControlViewLogic::overrideCancelClicked()
+{
+    if (!m_overrideOpen || !m_cancelEnabled)
+        return;
+    dropPendingChange();
+    // An override running beside a forced unoccupied period is the one cancelled.
+    if (Convert::equalsOne(Locations::equipmentObject().value(QLatin1String("overrState")))) {
+        writeSelected({{QStringLiteral("overrTimer"), 0}, {QStringLiteral("overrState"), 0}, {QStringLiteral("schedulePart"), 3}},
+                      true);
+        closeOverride(true);
+        sendImmediate(Immediate::OverrideTime, 0);
+    } else {
+        writeSelected({{QStringLiteral("forceUnocc"), 0}, {QStringLiteral("schedulePart"), 0}}, true);
+        closeOverride(true);
+        sendImmediate(Immediate::ForceUnocc, 0);
+    }
+}
+
+void ThermostatControlViewLogic::unoccAccepted()
+{
+    if (!m_unoccOpen)
+        return;
+    set(m_unoccOpen, false);
+    changed();
+    dropPendingChange();
+    writeSelected({{QStringLiteral("forceUnocc"), 1}, {QStringLiteral("schedulePart"), 3}}, true);
+    sendImmediate(Immediate::ForceUnocc, 1);
+}
+
+// ---- the immediate sends
+
+void ThermostatControlViewLogic::dropPendingChange()
+{
+    // The send's success makes the whole working list the baseline: a step
+    // never sent must not enter it as confirmed, so it goes first.
+    if (!m_pending)
+        return;
+    m_discarding = true;
+    m_confirmDelay->stop();
+    m_pending = false;
+    m_editedId.clear();
+    setState(m_tablet && m_height > 0 && m_height < CompactHeight ? QStringLiteral("defaultsmall")
+                                                                   : QStringLiteral("default"));
+    changed();
+    Locations::resetLocations();
+    m_discarding = false;
+    if (m_tablet) {
+        // The host drops its panel, then holds its refresh for the send.
+        tellHost("equipment_change_stop");
+        tellHost("equipment_change_start_only");
+    }
+}
+
+void ThermostatControlViewLogic::writeSelected(const QJsonObject &fields, bool redraw)
+{
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        Locations::setEquipmentField(it.key(), it.value());
+    if (redraw)
+        Locations::events()->fire(QStringLiteral("equipment"));
+}
+
+void ThermostatControlViewLogic::sendImmediate(Immediate kind, int value)
+{
+    m_immediate = kind;
+    setBusy(true);
+    changed();
+    switch (kind) {
+    case Immediate::Vacation:
+        m_sendImmediate(QStringLiteral("vacation"), value);
+        break;
+    case Immediate::Schedule:
+        m_sendImmediate(QStringLiteral("schedule"), value);
+        break;
+    case Immediate::ForceUnocc:
+        m_sendImmediate(QStringLiteral("forceUnoccupied"), value);
+        break;
+    case Immediate::OverrideTime:
+        m_sendImmediate(QStringLiteral("overrideTime"), value);
+        break;
+    case Immediate::None:
+        break;
+    }
+}
+
+void ThermostatControlViewLogic::immediateResult(Immediate kind, bool ok)
+{
+    // Results of sends made elsewhere (the configuration screen) are theirs.
+    if (kind != m_immediate)
+        return;
+    m_immediate = Immediate::None;
+    setBusy(false);
+    changed();
+    if (ok) {
+        setState(m_tablet && m_height > 0 && m_height < CompactHeight ? QStringLiteral("defaultsmall")
+                                                                       : QStringLiteral("default"));
+        Locations::acceptLocations();
+        if (kind == Immediate::Vacation || kind == Immediate::Schedule)
+            Locations::events()->fire(QStringLiteral("equipment"));
+        m_confirmDelay->stop();
+        m_pending = false;
+        m_editedId.clear();
+    } else {
+        // Back to the thermostat's confirmed values; "locations" redraws the pages.
+        Locations::resetLocations();
+        set(m_alertText, FaultText);
+        set(m_alert, true);
+    }
+    changed();
+    if (m_tablet)
+        tellHost("equipment_change_stop");
+    else if (screenActive())
+        resume();
+}

@@ -1,0 +1,303 @@
+#include "views/logic/thermostat/ThermostatViewLogic.h"
+
+#include "components/BackKey.h"
+#include "controllers/Locations.h"
+#include "controllers/Login.h"
+#include "utils/EventChannel.h"
+#include "utils/types/Convert.h"
+#include "views/logic/thermostat/ThermostatControlViewLogic.h"
+
+#include <QJsonArray>
+
+#include <cmath>
+
+const QString ThermostatViewLogic::MessagesTitle = QStringLiteral("Send Message");
+
+ThermostatViewLogic::ThermostatViewLogic(QObject *parent)
+    : ScreenLogic(parent)
+    , m_locationList(new LocationListModel(this))
+    , m_startRefresh(&Locations::performRefresh)
+{
+    listen(Locations::events(), [this](const QString &name) {
+        if (name == QLatin1String("locations") || name == QLatin1String("locationSelectedIndex")
+            || name == QLatin1String("equipmentSelectedIndex")) {
+            redraw();
+        } else if (m_tablet) {
+            return;
+        } else if (name == QLatin1String("refresh_success")) {
+            // The overlay follows the data: an answer without locations keeps it.
+            set(m_overlay, !hasData());
+            set(m_loading, false);
+            changed();
+        } else if (name == QLatin1String("refresh_fault")) {
+            set(m_overlay, true);
+            set(m_loading, false);
+            changed();
+        }
+    });
+    listen(AppEvents::events(), [this](const QString &name) {
+        if (m_tablet)
+            return;
+        if (name == QLatin1String("show_messages"))
+            enterMessages();
+        else if (name == QLatin1String("close_messages"))
+            leaveMessages();
+    });
+    connect(BackKey::instance(), &BackKey::consumedBy, this, [this](QObject *listener) {
+        if (listener != this)
+            return;
+        m_backListening = false;
+        backPressed();
+    });
+}
+
+ThermostatViewLogic::ThermostatViewLogic(bool tablet, QObject *parent)
+    : ThermostatViewLogic(parent)
+{
+    m_tablet = tablet;
+    build();
+}
+
+ThermostatViewLogic::~ThermostatViewLogic()
+{
+    listenForBack(false);
+}
+
+void ThermostatViewLogic::componentComplete()
+{
+    build();
+}
+
+void ThermostatViewLogic::setTablet(bool tablet)
+{
+    if (tablet == m_tablet)
+        return;
+    m_tablet = tablet;
+    emit tabletChanged();
+}
+
+void ThermostatViewLogic::build()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    redraw();
+}
+
+void ThermostatViewLogic::onActivated()
+{
+    // The tablet frame answers every Back while on display, so Back never
+    // takes the locations screen away; the phone frame only in messages
+    // mode, else Back goes to the navigator and pops the frame.
+    listenForBack(m_tablet || m_messages);
+}
+
+void ThermostatViewLogic::onDeactivated()
+{
+    listenForBack(false);
+    set(m_switcherOpen, false);
+    changed();
+}
+
+void ThermostatViewLogic::listenForBack(bool on)
+{
+    if (on == m_backListening)
+        return;
+    m_backListening = on;
+    if (on)
+        BackKey::instance()->addListener(this);
+    else
+        BackKey::instance()->removeListener(this);
+}
+
+// ---- redraw
+
+bool ThermostatViewLogic::hasData() const
+{
+    return Locations::locationSelectedIndex() >= 0 && !Locations::locations().isEmpty()
+        && Locations::locationDataAvailable();
+}
+
+void ThermostatViewLogic::drawTitle()
+{
+    if (m_messages)
+        set(m_title, MessagesTitle);
+    else if (Locations::hasLocationObject())
+        set(m_title, Convert::valueText(Locations::locationObject().value(QLatin1String("name"))));
+    else
+        set(m_title, QString());
+}
+
+void ThermostatViewLogic::redraw()
+{
+    if (!m_tablet) {
+        if (!hasData()) {
+            set(m_overlay, true);
+            changed();
+            return;
+        }
+        set(m_overlay, false);
+    }
+    drawTitle();
+
+    const QJsonObject equipment = Locations::equipmentObject();
+    const QJsonValue state = equipment.value(QLatin1String("state"));
+    const double s = Convert::toDouble(state);
+    const bool reports = Locations::hasEquipmentObject() && !state.isUndefined() && !state.isNull()
+        && std::isfinite(s) && s >= 0;
+    if (!reports) {
+        set(m_tab, 0);
+        set(m_tabsEnabled, false);
+        if (!m_tablet)
+            leaveMessages();
+    } else {
+        set(m_tabsEnabled, true);
+    }
+    set(m_alertCount, int(equipment.value(QLatin1String("alerts")).toArray().size()));
+    changed();
+}
+
+// ---- messages mode (phone)
+
+void ThermostatViewLogic::enterMessages()
+{
+    if (m_messages)
+        return;
+    m_messages = true;
+    m_notify = true;
+    drawTitle();
+    if (screenActive())
+        listenForBack(true);
+    changed();
+}
+
+void ThermostatViewLogic::leaveMessages()
+{
+    if (!m_messages)
+        return;
+    m_messages = false;
+    m_notify = true;
+    drawTitle();
+    if (!m_tablet)
+        listenForBack(false);
+    changed();
+}
+
+void ThermostatViewLogic::closeClicked()
+{
+    if (!m_messages)
+        return;
+    leaveMessages();
+    AppEvents::events()->fire(QStringLiteral("cancel_messages"));
+}
+
+void ThermostatViewLogic::sendClicked()
+{
+    if (m_messages)
+        AppEvents::events()->fire(QStringLiteral("accept_messages"));
+}
+
+void ThermostatViewLogic::tabClicked(int index)
+{
+    if (index < 0 || index > 2 || (index > 0 && !m_tabsEnabled))
+        return;
+    if (index != m_tab)
+        leaveMessages();
+    set(m_tab, index);
+    changed();
+}
+
+// ---- home and Back
+
+bool ThermostatViewLogic::waiting() const
+{
+    // A busy pop-up waits for an answer that belongs to this frame's screens.
+    return m_loading || ThermostatControlViewLogic::anyBusy();
+}
+
+void ThermostatViewLogic::homeClicked()
+{
+    if (waiting())
+        return;
+    if (m_tablet)
+        set(m_tab, 0);
+    changed();
+    emit popFrame();
+}
+
+void ThermostatViewLogic::backPressed()
+{
+    if (m_messages && !m_tablet) {
+        closeClicked();
+        return;
+    }
+    homeClicked();
+    if (m_tablet && screenActive())
+        listenForBack(true);
+}
+
+// ---- location switcher (phone)
+
+void ThermostatViewLogic::locationButtonClicked()
+{
+    QList<LocationListItem> items;
+    const QJsonArray locations = Locations::locations();
+    for (int i = 0; i < locations.size(); ++i)
+        items.append(LocationListItem::fromLocation(locations.at(i).toObject(), i));
+    m_locationList->setItems(items);
+    set(m_switcherOpen, true);
+    changed();
+}
+
+void ThermostatViewLogic::locationPicked(int row)
+{
+    if (row < 0 || row >= m_locationList->rowCount())
+        return;
+    const LocationListItem item = m_locationList->get(row);
+    set(m_switcherOpen, false);
+    changed();
+    Locations::setLocationSelectedIndex(item.id);
+    Locations::setEquipmentSelectedIndex(0);
+    Locations::events()->fire(QStringLiteral("locations"));
+}
+
+void ThermostatViewLogic::switcherClosed()
+{
+    set(m_switcherOpen, false);
+    changed();
+}
+
+// ---- offline overlay (phone)
+
+void ThermostatViewLogic::offlineRetry()
+{
+    set(m_overlay, false);
+    set(m_loading, true);
+    changed();
+    m_startRefresh();
+}
+
+void ThermostatViewLogic::signOut()
+{
+    set(m_loading, false);
+    changed();
+    if (Login::performLogout())
+        emit returnToFirstScreen();
+}
+
+template <typename T>
+void ThermostatViewLogic::set(T &member, const T &value)
+{
+    if (member != value) {
+        member = value;
+        m_notify = true;
+    }
+}
+
+void ThermostatViewLogic::changed()
+{
+    if (!m_notify)
+        return;
+    m_notify = false;
+    emit shownChanged();
+}
