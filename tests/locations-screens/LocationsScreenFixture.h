@@ -63,7 +63,8 @@ inline bool render(Screen &s, ManualClock &clock, const QString &name)
 {
     clock.advance(400);
     QTest::qWait(300);
-    QTest::qWaitFor([&] { return s.idle(); }, 2000);
+    // A screen still busy after this is drawn as it stands: the picture is only looked at.
+    (void)QTest::qWaitFor([&] { return s.idle(); }, 2000);
     return ScreenHarness::saveRender(s, name);
 }
 
