@@ -72,6 +72,22 @@ void HostedConfirmation::ended(bool)
     AppEvents::events()->fire(Events::ChangeStop);
 }
 
+void HostedConfirmation::held()
+{
+    AppEvents::events()->fire(Events::ChangeStartOnly);
+}
+
+void HostedConfirmation::released()
+{
+    AppEvents::events()->fire(Events::ChangeStop);
+}
+
+void HostedConfirmation::stepStillWaits()
+{
+    // The host holds its refresh again and brings its panel back.
+    AppEvents::events()->fire(Events::ChangeStart);
+}
+
 void HostedConfirmation::swiped(int index)
 {
     // The list beside follows the pager first; the host ends its change

@@ -24,6 +24,12 @@ public:
     // Whether an accepted change also restores the (now confirmed) list, so
     // that every screen redraws from it.
     virtual bool restoresWhenAccepted() const { return false; }
+    // A pop-up or an immediate send holds the refresh without a step, and
+    // lets it go; a step made before the pop-up still waits for Send or
+    // Cancel after it.
+    virtual void held() {}
+    virtual void released() {}
+    virtual void stepStillWaits() {}
     // The pager moved to the thermostat at `index`: the change of the one
     // left ends and never reaches the next.
     virtual void swiped(int index) = 0;
@@ -80,6 +86,9 @@ public:
     void stepped() override;
     void ended(bool accepted) override;
     bool restoresWhenAccepted() const override { return true; }
+    void held() override;
+    void released() override;
+    void stepStillWaits() override;
     void swiped(int index) override;
     void heard(const QString &event) override;
 };

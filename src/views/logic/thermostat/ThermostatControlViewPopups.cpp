@@ -11,6 +11,7 @@
 #include "utils/types/Convert.h"
 #include "utils/types/EquipmentMode.h"
 #include "views/logic/common/RefreshLoop.h"
+#include "views/logic/thermostat/ChangeConfirmation.h"
 #include "views/logic/thermostat/ThermostatControlPageLogic.h"
 
 #include <cmath>
@@ -20,11 +21,6 @@ const QString ThermostatControlViewLogic::UnoccText =
     QStringLiteral("Are you sure you want to enter unoccupied period for the remainder of the day?");
 
 namespace {
-void tellHost(const QString &event)
-{
-    AppEvents::events()->fire(event);
-}
-
 double numberOf(const QJsonObject &e, const char *key)
 {
     return Convert::toDouble(e.value(QLatin1String(key)));
@@ -61,13 +57,10 @@ bool ThermostatControlViewLogic::openRequest()
     // refresh is checked alike.
     if (Locations::isRefreshPending() || RefreshLoop::anyInFlight())
         return false;
-    if (!m_tablet) {
-        if (!(m_loop->timerActive() || m_session->pending()) || m_loop->inFlight())
-            return false;
-        pause();
-    } else {
-        tellHost(Events::ChangeStartOnly);
-    }
+    if (ownsRefresh() && (!(m_loop->timerActive() || m_session->pending()) || m_loop->inFlight()))
+        return false;
+    pause();
+    m_confirmation->held();
     return true;
 }
 
@@ -119,17 +112,13 @@ void ThermostatControlViewLogic::endPopup(bool holdForSend)
     // the host keeps holding its refresh: the result ends the edit.
     if (holdForSend || m_immediate != Immediate::None)
         return;
-    if (!m_tablet) {
-        // A pick goes on to its step, which keeps the loop paused.
-        if (!m_modePick)
-            resume();
-        return;
-    }
-    tellHost(Events::ChangeStop);
-    // A step made before the pop-up opened still waits for Send or Cancel:
-    // the host holds its refresh again and brings its panel back.
+    // A pick goes on to its step, which keeps the loop paused.
+    if (!m_modePick)
+        resume();
+    m_confirmation->released();
+    // A step made before the pop-up opened still waits for Send or Cancel.
     if (m_session->pending() && !m_modePick)
-        tellHost(Events::ChangeStart);
+        m_confirmation->stepStillWaits();
 }
 
 void ThermostatControlViewLogic::modeCloseClicked()
@@ -168,8 +157,8 @@ void ThermostatControlViewLogic::closePopupsLeaving()
     set(m_overrideOpen, false);
     set(m_unoccOpen, false);
     changed();
-    if (m_tablet && m_immediate == Immediate::None)
-        tellHost(Events::ChangeStop);
+    if (m_immediate == Immediate::None)
+        m_confirmation->released();
 }
 
 // ---- picks
@@ -189,10 +178,9 @@ void ThermostatControlViewLogic::modePicked(int index)
     if (m_modePick) {
         // Refused: the pick ends like a plain close.
         m_modePick = false;
-        if (!m_tablet)
-            resume();
-        else if (m_session->pending())
-            tellHost(Events::ChangeStart);
+        resume();
+        if (m_session->pending())
+            m_confirmation->stepStillWaits();
     }
 }
 
@@ -248,11 +236,9 @@ void ThermostatControlViewLogic::dropPendingChange()
     // never sent must not enter it as confirmed, so it goes first.
     if (!m_session->pending())
         return;
-    // The host drops its panel (the session's end), then holds its refresh
-    // for the send.
+    // The confirmation hears the end, then the hold for the send.
     m_session->discard();
-    if (m_tablet)
-        tellHost(Events::ChangeStartOnly);
+    m_confirmation->held();
 }
 
 void ThermostatControlViewLogic::writeSelected(const QJsonObject &fields, bool redraw)
@@ -306,8 +292,7 @@ void ThermostatControlViewLogic::immediateResult(Immediate kind, bool ok)
         set(m_alert, true);
     }
     changed();
-    if (m_tablet)
-        tellHost(Events::ChangeStop);
-    else if (screenActive())
+    m_confirmation->released();
+    if (screenActive())
         resume();
 }
