@@ -28,6 +28,12 @@ class TestAppThermostat : public AppWindowHarness
     {
         return logicOf<T>(QLatin1String(body));
     }
+    // The state of the tablet's change panel, held by the locations screen's change host.
+    static QString panelState(const QObject *locations)
+    {
+        const QObject *host = locations->property("changeHost").value<QObject *>();
+        return host ? host->property("viewState").toString() : QString();
+    }
     // A pop-up is no item: found among the QObject children of its owner.
     bool popupShown(const char *name) const
     {
@@ -626,13 +632,13 @@ private slots:
         QQuickItem *warmer = inThermostatArea(QStringLiteral("warmerButton"));
         QVERIFY(warmer);
         tapAt(warmer->mapToScene(QPointF(warmer->width() / 2, warmer->height() / 2)));
-        QVERIFY(until([locations] { return locations->property("viewState").toString() == QLatin1String("edit"); }));
+        QVERIFY(until([locations] { return panelState(locations) == QLatin1String("edit"); }));
         QTest::qWait(400); // the panel slides in
         tap(QStringLiteral("editAccept"));
         QVERIFY(until([this] { return requestsOf("change") == 1; }));
         QVERIFY(until([control, locations] {
             return !control->property("loadingOpen").toBool()
-                && locations->property("viewState").toString() == QLatin1String("default");
+                && panelState(locations) == QLatin1String("default");
         }));
         for (const auto &r : m_cloud.requests())
             if (r.op == QLatin1String("change"))
@@ -680,7 +686,7 @@ private slots:
         QQuickItem *warmer = inThermostatArea(QStringLiteral("warmerButton"));
         QVERIFY(warmer);
         tapAt(warmer->mapToScene(QPointF(warmer->width() / 2, warmer->height() / 2)));
-        QVERIFY(until([locations] { return locations->property("viewState").toString() == QLatin1String("edit"); }));
+        QVERIFY(until([locations] { return panelState(locations) == QLatin1String("edit"); }));
         QTest::qWait(400); // the panel slides in
         m_cloud.clearRequests();
 
@@ -706,7 +712,7 @@ private slots:
             .value("equipment").toArray().at(Locations::equipmentSelectedIndex()).toObject();
         QCOMPARE(confirmed.value(field).toDouble(), heat + 1);
         QCOMPARE(events, (QStringList{QStringLiteral("equipment_change_accept"), QStringLiteral("equipment_change_stop")}));
-        QCOMPARE(locations->property("viewState").toString(), QStringLiteral("default"));
+        QCOMPARE(panelState(locations), QStringLiteral("default"));
         QVERIFY(!control->property("alertOpen").toBool());
 
         // Back in the foreground the page shows the sent value.
@@ -756,14 +762,14 @@ private slots:
         QVERIFY(until([control] { return control->property("changePending").toBool(); }));
         QVERIFY(until([&] { return heatShown(heat + 1); }));
         if (panelShown) {
-            QVERIFY(until([locations] { return locations->property("viewState").toString() == QLatin1String("edit"); }));
+            QVERIFY(until([locations] { return panelState(locations) == QLatin1String("edit"); }));
             QTest::qWait(400); // the panel slides in
         }
         AppLifecycle::instance()->setActive(false);
         QVERIFY(until([control] { return !control->property("changePending").toBool(); }));
         QVERIFY(events.contains(QStringLiteral("equipment_change_cancel")));
         letTimePass(1000); // the wait would have ended
-        QCOMPARE(locations->property("viewState").toString(), QStringLiteral("default"));
+        QCOMPARE(panelState(locations), QStringLiteral("default"));
         QCOMPARE(Locations::equipmentObject().value("heat").toDouble(), heat);
 
         AppLifecycle::instance()->setActive(true);
@@ -773,12 +779,12 @@ private slots:
         QCOMPARE(requestsOf("change"), 0);
 
         step();
-        QVERIFY(until([locations] { return locations->property("viewState").toString() == QLatin1String("edit"); }));
+        QVERIFY(until([locations] { return panelState(locations) == QLatin1String("edit"); }));
         QTest::qWait(400);
         tap(QStringLiteral("editAccept"));
         QVERIFY(until([this, control, locations] {
             return requestsOf("change") == 1 && !control->property("loadingOpen").toBool()
-                && locations->property("viewState").toString() == QLatin1String("default");
+                && panelState(locations) == QLatin1String("default");
         }));
         for (const auto &r : m_cloud.requests())
             if (r.op == QLatin1String("change"))

@@ -23,6 +23,7 @@ Item {
         id: logic
         tablet: true
         screenActive: activity.active
+        changeHost: ChangeHost { id: changeHost }
     }
 
     readonly property real pagerHeight: logic.pagerHeight
@@ -175,7 +176,7 @@ Item {
                 visible: y > -height
                 states: State {
                     name: "edit"
-                    when: logic.viewState === "edit"
+                    when: changeHost.viewState === "edit"
                     PropertyChanges { target: hwConfirmationPanel; y: 0 }
                 }
                 transitions: [
@@ -193,7 +194,7 @@ Item {
                 // visits never edit.
                 LazyPart {
                     anchors.fill: parent
-                    wanted: logic.viewState === "edit"
+                    wanted: changeHost.viewState === "edit"
                     sourceComponent: Item {
                         SoftShadow {
                             anchors.fill: panelBox
@@ -212,12 +213,12 @@ Item {
                             ButtonHWCancelSkin {
                                 objectName: "editCancel"
                                 width: 140
-                                onClicked: logic.editCancel_clickHandler()
+                                onClicked: changeHost.cancelClicked()
                             }
                             ButtonHWSendSkin {
                                 objectName: "editAccept"
                                 width: 140
-                                onClicked: logic.editAccept_clickHandler()
+                                onClicked: changeHost.sendClicked()
                             }
                         }
                     }

@@ -9,6 +9,7 @@
 #include "utils/EventChannel.h"
 #include "views/logic/locations/LocationSearch.h"
 #include "views/logic/locations/LocationsViewLogic.h"
+#include "views/logic/thermostat/ChangeHost.h"
 #include "views/logic/thermostat/ThermostatControlViewLogic.h"
 
 #include <QSignalSpy>
@@ -31,6 +32,9 @@ class TestLocationsViewLogic : public QObject
     {
         Locations::setLocations(list);
         logic = std::make_unique<LocationsViewLogic>(tablet, nullptr);
+        // The tablet's view makes the change host beside its list.
+        if (tablet)
+            logic->setChangeHost(new ChangeHost(logic.get()));
         logic->setRefreshStarterForTest([this] { ++requests; });
         if (activate)
             logic->setScreenActive(true);
@@ -76,7 +80,7 @@ class TestLocationsViewLogic : public QObject
         warmer();
         warmer();
         clock->advance(500);
-        QCOMPARE(logic->viewState(), QString("edit"));
+        QCOMPARE(logic->changeHost()->viewState(), QString("edit"));
         appEvents.clear();
     }
     void fault() { Locations::injectAnswerForTest("fault:refresh", QString()); }
@@ -688,21 +692,21 @@ private slots:
         clock->advance(300);
         warmer();
         QCOMPARE(appEvents, QStringList({"start", "start"}));
-        QVERIFY(logic->changeWaiting());
+        QVERIFY(logic->changeHost()->changeWaiting());
         clock->advance(499);
-        QCOMPARE(logic->viewState(), QString("default"));
+        QCOMPARE(logic->changeHost()->viewState(), QString("default"));
         clock->advance(1);
-        QCOMPARE(logic->viewState(), QString("edit"));
-        QVERIFY(!logic->changeWaiting());
+        QCOMPARE(logic->changeHost()->viewState(), QString("edit"));
+        QVERIFY(!logic->changeHost()->changeWaiting());
         QCOMPARE(heatOf(0, 0), 70.0);
 
-        logic->editAccept_clickHandler();
+        logic->changeHost()->sendClicked();
         QCOMPARE(appEvents, QStringList({"start", "start", "accept"}));
         QCOMPARE(sends, 1);
-        QCOMPARE(logic->viewState(), QString("edit")); // until the send ends
+        QCOMPARE(logic->changeHost()->viewState(), QString("edit")); // until the send ends
         Locations::injectAnswerForTest("mode", R"({"result":{}})");
         QCOMPARE(appEvents, QStringList({"start", "start", "accept", "stop"}));
-        QCOMPARE(logic->viewState(), QString("default"));
+        QCOMPARE(logic->changeHost()->viewState(), QString("default"));
         QCOMPARE(heatOf(0, 0), 70.0);
         QCOMPARE(Locations::baseline()[0].toObject()["equipment"].toArray()[0].toObject()["heat"].toDouble(), 70.0);
 
@@ -717,16 +721,16 @@ private slots:
     {
         host();
         showPanel();
-        logic->editAccept_clickHandler();
+        logic->changeHost()->sendClicked();
         Locations::injectAnswerForTest("fault:mode", QString());
         QCOMPARE(appEvents, QStringList({"accept"}));
-        QCOMPARE(logic->viewState(), QString("edit"));
+        QCOMPARE(logic->changeHost()->viewState(), QString("edit"));
         clock->advance(60000);
         QCOMPARE(requests, 0);
 
-        logic->editCancel_clickHandler();
+        logic->changeHost()->cancelClicked();
         QCOMPARE(appEvents, QStringList({"accept", "cancel", "stop"}));
-        QCOMPARE(logic->viewState(), QString("default"));
+        QCOMPARE(logic->changeHost()->viewState(), QString("default"));
         QCOMPARE(heatOf(0, 0), 68.0);
         // The restored list is stamped now: the loop goes on from there.
         clock->advance(0);
@@ -751,7 +755,7 @@ private slots:
         host();
         if (hold == "editing") {
             AppEvents::events()->fire("equipment_change_start_only");
-            QVERIFY(logic->editing());
+            QVERIFY(logic->changeHost()->editing());
         } else {
             warmer();
             if (hold == "shown")
@@ -767,7 +771,7 @@ private slots:
         if (hold == "editing") {
             // Held until the stop, however long that takes.
             AppEvents::events()->fire("equipment_change_stop");
-            QVERIFY(!logic->editing());
+            QVERIFY(!logic->changeHost()->editing());
             clock->advance(0);
             QCOMPARE(requests, 1);
         }
@@ -788,9 +792,9 @@ private slots:
         clock->advance(0);
         QCOMPARE(requests, 0);
         clock->advance(499);
-        QCOMPARE(logic->viewState(), QString("default"));
+        QCOMPARE(logic->changeHost()->viewState(), QString("default"));
         clock->advance(1);
-        QCOMPARE(logic->viewState(), QString("edit"));
+        QCOMPARE(logic->changeHost()->viewState(), QString("edit"));
         QCOMPARE(requests, 0);
     }
 
@@ -832,8 +836,8 @@ private slots:
         QCOMPARE(appEvents, QStringList({"cancel", "stop"}));
         QCOMPARE(heatOf(0, 0), 68.0);
         clock->advance(1000);
-        QCOMPARE(logic->viewState(), QString("default"));
-        QVERIFY(!logic->changeWaiting());
+        QCOMPARE(logic->changeHost()->viewState(), QString("default"));
+        QVERIFY(!logic->changeHost()->changeWaiting());
         QVERIFY(!control->changePending());
     }
 
@@ -866,7 +870,7 @@ private slots:
             AppEvents::events()->fire("equipment_change_start_only");
         } else if (state == "sent") {
             showPanel();
-            logic->editAccept_clickHandler();
+            logic->changeHost()->sendClicked();
             Locations::injectAnswerForTest("mode", R"({"result":{}})");
             clock->advance(60000);
             answer(editableAccount());
@@ -883,7 +887,7 @@ private slots:
         QVERIFY(!logic->refreshTimerActive());
         clock->advance(60000);
         QCOMPARE(requests, before);
-        QCOMPARE(logic->viewState(), QString("default"));
+        QCOMPARE(logic->changeHost()->viewState(), QString("default"));
         if (state == "waiting" || state == "shown")
             QCOMPARE(heatOf(0, 0), 68.0);
     }
@@ -901,7 +905,7 @@ private slots:
         QCOMPARE(heatOf(0, 0), 68.0);
         answer(server);
         clock->advance(1000);
-        QCOMPARE(logic->viewState(), QString("default"));
+        QCOMPARE(logic->changeHost()->viewState(), QString("default"));
         warmer();
         QCOMPARE(appEvents, QStringList({"start"}));
         QCOMPARE(heatOf(0, 0), 69.0);
@@ -914,8 +918,7 @@ private slots:
         AppEvents::events()->fire("equipment_change_start_only");
         AppEvents::events()->fire("equipment_change_start");
         clock->advance(1000);
-        QVERIFY(!logic->editing());
-        QCOMPARE(logic->viewState(), QString("default"));
+        QVERIFY(!logic->changeHost());
         clock->advance(10000);
         QCOMPARE(requests, 1);
     }

@@ -11,7 +11,6 @@
 #include "utils/types/Convert.h"
 #include "views/logic/common/RefreshLoop.h"
 #include "views/logic/locations/LocationSearch.h"
-#include "views/logic/thermostat/ThermostatControlViewLogic.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -31,7 +30,6 @@ LocationsViewLogic::LocationsViewLogic(QObject *parent)
     , m_equipment(new EquipmentListModel(this))
     , m_searchResults(new LocationListModel(this))
     , m_loop(new RefreshLoop(this))
-    , m_changeTimeout(new Timer(ChangeConfirmDelayMs, true, this))
     , m_stopCheck(new Timer(0, true, this))
     , m_keyboardHeight([] { return double(SoftKeyboard::instance()->heightUnits()); })
     , m_title(MyLocations)
@@ -46,7 +44,6 @@ LocationsViewLogic::LocationsViewLogic(QObject *parent)
         m_backListening = false;
         syncBackListening();
     });
-    connect(m_changeTimeout, &Timer::timeout, this, [this] { showChangeConfirm(); });
     connect(m_stopCheck, &Timer::timeout, this, [this] {
         if (screenActive() && !m_activationWaits && AppLifecycle::instance()->isActive())
             onActivateApp(Cause::None);
@@ -67,12 +64,8 @@ LocationsViewLogic::LocationsViewLogic(QObject *parent)
     EventChannel *events = Locations::events();
     listen(events, [this](const QString &name) {
         if (name == QLatin1String("locations")) {
-            // A list stored while a change waits for its panel (the change
-            // discarded, or the list replaced) leaves nothing to confirm.
-            if (m_tablet && m_changeTimeout->isActive()) {
-                m_changeTimeout->stop();
-                m_notify = true;
-            }
+            if (m_host)
+                m_host->listStored();
             reDrawInterface(Cause::Locations);
         } else if (name == QLatin1String("refresh_success")) {
             locationRefreshSuccess();
@@ -83,19 +76,13 @@ LocationsViewLogic::LocationsViewLogic(QObject *parent)
             changed();
             // Another thermostat: the change of the one left is discarded,
             // whether its panel shows or still waits.
-            if (changeUnderWay())
-                cancelChange();
+            if (m_host)
+                m_host->discardChange();
         }
     });
     listen(AppEvents::events(), [this](const QString &name) {
-        if (!m_tablet)
-            return;
-        if (name == QLatin1String("equipment_change_start"))
-            onEquipmentControlStart();
-        else if (name == QLatin1String("equipment_change_start_only"))
-            onEquipmentControlStartOnly();
-        else if (name == QLatin1String("equipment_change_stop"))
-            onEquipmentControlStop();
+        if (m_host)
+            m_host->heard(name);
     });
 }
 
@@ -142,7 +129,6 @@ void LocationsViewLogic::firstBuild()
     if (m_built)
         return;
     m_built = true;
-    m_editing = false;
     if (m_tablet) {
         m_sizing = tabletSizing(DeviceProfile::current());
         emit sizingChanged();
@@ -221,18 +207,10 @@ void LocationsViewLogic::onActivateApp(Cause cause)
 
 void LocationsViewLogic::onDeactivateApp()
 {
-    // A change waiting or shown is discarded first; the stop that answers
-    // the cancel must not restart the loop of a screen that is leaving. One
-    // already sent is not: its answer ends it, and the panel holds the
-    // refresh until then.
-    if (changeUnderWay() && !ThermostatControlViewLogic::anyBusy()) {
-        m_leaving = true;
-        cancelChange();
-        m_leaving = false;
-        // A screen that leaves no longer hears the stop; the panel goes with
-        // the change.
-        setShown(m_viewState, QStringLiteral("default"));
-    }
+    // A change waiting or shown is discarded first; one already sent is
+    // not: its answer ends it, and the panel holds the refresh until then.
+    if (m_host)
+        m_host->leave();
     m_stopCheck->stop();
     m_loop->pause();
     changed();
@@ -244,74 +222,22 @@ bool LocationsViewLogic::refreshHeld() const
 {
     // The loop itself allows one refresh at a time; on a tablet no refresh
     // may replace a change being edited, waiting or shown.
-    return m_tablet && (m_editing || m_changeTimeout->isActive() || m_viewState == QLatin1String("edit"));
+    return m_host && m_host->holdsRefresh();
 }
 
-// ---- tablet change-confirmation host
-
-bool LocationsViewLogic::changeWaiting() const
+void LocationsViewLogic::setChangeHost(ChangeHost *host)
 {
-    return m_changeTimeout->isActive();
-}
-
-bool LocationsViewLogic::changeUnderWay() const
-{
-    return m_changeTimeout->isActive() || m_viewState == QLatin1String("edit");
-}
-
-void LocationsViewLogic::onEquipmentControlStart()
-{
-    // Restarted by every step, so the panel comes 500 ms after the last.
-    m_changeTimeout->start();
-    m_notify = true;
-    changed();
-}
-
-void LocationsViewLogic::onEquipmentControlStartOnly()
-{
-    setShown(m_editing, true);
-    changed();
-}
-
-void LocationsViewLogic::onEquipmentControlStop()
-{
-    // A waiting delay stays: a mode pop-up sends its stop around the step
-    // of the mode it picked.
-    setShown(m_viewState, QStringLiteral("default"));
-    setShown(m_editing, false);
-    changed();
-    // The check waits for the end of the current event: a step sent with
-    // the stop (a mode picked as its pop-up closes) arms its delay first,
-    // so no refresh starts that would replace the picked mode.
-    if (!m_leaving)
-        m_stopCheck->start();
-}
-
-void LocationsViewLogic::showChangeConfirm()
-{
-    setShown(m_viewState, QStringLiteral("edit"));
-    m_notify = true;
-    changed();
-}
-
-void LocationsViewLogic::cancelChange()
-{
-    m_changeTimeout->stop();
-    m_notify = true;
-    changed();
-    AppEvents::events()->fire(QStringLiteral("equipment_change_cancel"));
-}
-
-void LocationsViewLogic::editAccept_clickHandler()
-{
-    if (m_viewState == QLatin1String("edit"))
-        AppEvents::events()->fire(QStringLiteral("equipment_change_accept"));
-}
-
-void LocationsViewLogic::editCancel_clickHandler()
-{
-    if (m_viewState == QLatin1String("edit"))
-        AppEvents::events()->fire(QStringLiteral("equipment_change_cancel"));
+    if (host == m_host)
+        return;
+    if (m_host)
+        disconnect(m_host, nullptr, this, nullptr);
+    m_host = host;
+    // The check waits for the end of the current event: a step sent with the
+    // stop (a mode picked as its pop-up closes) arms its delay first, so no
+    // refresh starts that would replace the picked mode.
+    if (m_host)
+        connect(m_host, &ChangeHost::released, this, [this] { m_stopCheck->start(); });
+    emit changeHostChanged();
 }
 
 void LocationsViewLogic::locationRefreshStart()
@@ -467,8 +393,8 @@ void LocationsViewLogic::discardChangeFirst()
 {
     // The change belongs to the thermostat shown now: it is discarded before
     // the selection moves, so no other thermostat inherits its panel.
-    if (m_tablet && changeUnderWay())
-        cancelChange();
+    if (m_host)
+        m_host->discardChange();
 }
 
 void LocationsViewLogic::pagerChanged(int selectedIndex)

@@ -3,8 +3,10 @@
 #include "renderers/phone/LocationListItem.h"
 #include "views/logic/common/ScreenLogic.h"
 #include "views/logic/locations/LocationsModels.h"
+#include "views/logic/thermostat/ChangeHost.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QQmlEngine>
 #include <functional>
 
@@ -55,11 +57,9 @@ class LocationsViewLogic : public ScreenLogic, public QQmlParserStatus
     Q_PROPERTY(QString actionAlertTitle READ actionAlertTitle NOTIFY shownChanged)
     Q_PROPERTY(QVariantMap account READ account NOTIFY shownChanged)
 
-    // Tablet change-confirmation host: a change edited without the panel,
-    // the delay before the panel, and the panel's state ("default", "edit").
-    Q_PROPERTY(bool editing READ editing NOTIFY shownChanged)
-    Q_PROPERTY(bool changeWaiting READ changeWaiting NOTIFY shownChanged)
-    Q_PROPERTY(QString viewState READ viewState NOTIFY shownChanged)
+    // The tablet's change confirmation for the control screen beside the
+    // list, made by the tablet's view; none on a phone.
+    Q_PROPERTY(ChangeHost *changeHost READ changeHost WRITE setChangeHost NOTIFY changeHostChanged)
 
     // Tablet top area, fixed when the screen is made.
     Q_PROPERTY(double pagerHeight READ pagerHeight NOTIFY sizingChanged)
@@ -74,7 +74,6 @@ public:
     static constexpr int SearchFocusDelayMs = 50;
     static constexpr int PickRedrawDelayMs = 100;
     static constexpr int KeyboardDelayMs = 100;
-    static constexpr int ChangeConfirmDelayMs = 500;
 
     // From QML: made at componentComplete, once the layout's settings are in.
     explicit LocationsViewLogic(QObject *parent = nullptr);
@@ -121,9 +120,8 @@ public:
     QString actionAlertTitle() const { return m_alertTitle; }
     QVariantMap account() const;
 
-    bool editing() const { return m_editing; }
-    bool changeWaiting() const;
-    QString viewState() const { return m_viewState; }
+    ChangeHost *changeHost() const { return m_host; }
+    void setChangeHost(ChangeHost *host);
 
     double pagerHeight() const { return m_sizing.pagerHeight; }
     double navTop() const { return m_sizing.navTop; }
@@ -167,9 +165,6 @@ public:
     Q_INVOKABLE void actionButtonClicked();
     Q_INVOKABLE void accountButtonClicked();
     Q_INVOKABLE void actionAccepted();
-    // The tablet panel's Send and Cancel.
-    Q_INVOKABLE void editAccept_clickHandler();
-    Q_INVOKABLE void editCancel_clickHandler();
 
     // ---- for tests and benchmarks
     // Replaces the reading of the soft keyboard's height in design units.
@@ -186,6 +181,7 @@ signals:
     void shownChanged();
     void searchQueryChanged();
     void sizingChanged();
+    void changeHostChanged();
     // The view performs these.
     void openThermostat();
     void returnToFirstScreen();
@@ -212,12 +208,6 @@ private:
     void updateSearchElements();
     void onSearchChange();
     bool refreshHeld() const;
-    void onEquipmentControlStart();
-    void onEquipmentControlStartOnly();
-    void onEquipmentControlStop();
-    void showChangeConfirm();
-    bool changeUnderWay() const;
-    void cancelChange();
     void discardChangeFirst();
     void syncBackListening();
     bool hasData() const;
@@ -231,11 +221,8 @@ private:
     EquipmentListModel *m_equipment;
     LocationListModel *m_searchResults;
     RefreshLoop *m_loop;
-    Timer *m_changeTimeout;
+    QPointer<ChangeHost> m_host;
     Timer *m_stopCheck;
-    bool m_editing = false;
-    QString m_viewState = QStringLiteral("default");
-    bool m_leaving = false;
     bool m_backListening = false;
     std::function<double()> m_keyboardHeight;
     bool m_built = false;

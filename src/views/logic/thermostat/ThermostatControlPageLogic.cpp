@@ -1,5 +1,6 @@
 #include "views/logic/thermostat/ThermostatControlPageLogic.h"
 
+#include "controllers/Events.h"
 #include "controllers/Locations.h"
 #include "utils/Clock.h"
 #include "utils/EventChannel.h"
@@ -330,8 +331,7 @@ void ThermostatControlPageLogic::stepPressed(const QString &kind)
     if (!stepsAllowed(m_record) || m_offline)
         return;
     stopRepeat();
-    m_repeatRequest = kind == QLatin1String("cooler") ? QStringLiteral("equipmentCooler")
-                                                      : QStringLiteral("equipmentWarmer");
+    m_repeatRequest = kind == QLatin1String("cooler") ? Events::EquipmentCooler : Events::EquipmentWarmer;
     m_repeat->start();
 }
 
@@ -345,7 +345,7 @@ void ThermostatControlPageLogic::stepClicked(const QString &kind)
     if (!stepsAllowed(m_record) || m_offline)
         return;
     stopRepeat();
-    raise(kind == QLatin1String("cooler") ? QStringLiteral("equipmentCooler") : QStringLiteral("equipmentWarmer"));
+    raise(kind == QLatin1String("cooler") ? Events::EquipmentCooler : Events::EquipmentWarmer);
 }
 
 void ThermostatControlPageLogic::mode_changingHandler(int index)
@@ -354,7 +354,7 @@ void ThermostatControlPageLogic::mode_changingHandler(int index)
     // A position the list does not have names no mode.
     if (index < 0 || index >= m_modeList.size())
         return;
-    raise(QStringLiteral("equipmentMode") + m_modeList.at(index));
+    raise(Events::equipmentMode(m_modeList.at(index)));
     // A carried-out pick has redrawn the page by now; a refused one leaves
     // the record's mode, and the bar must say so.
     emit showMode(m_modeSelected);

@@ -1,6 +1,7 @@
 #include "views/logic/thermostat/ThermostatViewLogic.h"
 
 #include "components/BackKey.h"
+#include "controllers/Events.h"
 #include "controllers/Locations.h"
 #include "controllers/Login.h"
 #include "utils/EventChannel.h"
@@ -19,17 +20,16 @@ ThermostatViewLogic::ThermostatViewLogic(QObject *parent)
     , m_startRefresh(&Locations::performRefresh)
 {
     listen(Locations::events(), [this](const QString &name) {
-        if (name == QLatin1String("locations") || name == QLatin1String("locationSelectedIndex")
-            || name == QLatin1String("equipmentSelectedIndex")) {
+        if (Events::isListOrSelection(name)) {
             redraw();
         } else if (m_tablet) {
             return;
-        } else if (name == QLatin1String("refresh_success")) {
+        } else if (name == Events::RefreshSuccess) {
             // The overlay follows the data: an answer without locations keeps it.
             set(m_overlay, !hasData());
             set(m_loading, false);
             changed();
-        } else if (name == QLatin1String("refresh_fault")) {
+        } else if (name == Events::RefreshFault) {
             set(m_overlay, true);
             set(m_loading, false);
             changed();
@@ -38,9 +38,9 @@ ThermostatViewLogic::ThermostatViewLogic(QObject *parent)
     listen(AppEvents::events(), [this](const QString &name) {
         if (m_tablet)
             return;
-        if (name == QLatin1String("show_messages"))
+        if (name == Events::ShowMessages)
             enterMessages();
-        else if (name == QLatin1String("close_messages"))
+        else if (name == Events::CloseMessages)
             leaveMessages();
     });
     connect(BackKey::instance(), &BackKey::consumedBy, this, [this](QObject *listener) {
@@ -188,13 +188,13 @@ void ThermostatViewLogic::closeClicked()
     if (!m_messages)
         return;
     leaveMessages();
-    AppEvents::events()->fire(QStringLiteral("cancel_messages"));
+    AppEvents::events()->fire(Events::CancelMessages);
 }
 
 void ThermostatViewLogic::sendClicked()
 {
     if (m_messages)
-        AppEvents::events()->fire(QStringLiteral("accept_messages"));
+        AppEvents::events()->fire(Events::AcceptMessages);
 }
 
 void ThermostatViewLogic::tabClicked(int index)
@@ -258,7 +258,7 @@ void ThermostatViewLogic::locationPicked(int row)
     changed();
     Locations::setLocationSelectedIndex(item.id);
     Locations::setEquipmentSelectedIndex(0);
-    Locations::events()->fire(QStringLiteral("locations"));
+    Locations::events()->fire(Events::Locations);
 }
 
 void ThermostatViewLogic::switcherClosed()
