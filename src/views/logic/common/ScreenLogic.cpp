@@ -38,6 +38,20 @@ void ScreenLogic::setScreenActive(bool on)
         onDeactivated();
 }
 
+void ScreenLogic::buildOnce()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    build();
+}
+
+void ScreenLogic::changed()
+{
+    if (m_shown.take())
+        emit shownChanged();
+}
+
 void ScreenLogic::listen(EventChannel *channel, Handler handler)
 {
     listen(channel, RelatedHandler([h = std::move(handler)](const QString &name, QObject *) { h(name); }));

@@ -53,7 +53,7 @@ LocationsViewLogic::LocationsViewLogic(QObject *parent)
     });
     // The spinner shows before the request goes out.
     connect(m_loop, &RefreshLoop::inFlightChanged, this, [this] {
-        m_notify = true;
+        markShown();
         changed();
     });
 
@@ -71,7 +71,7 @@ LocationsViewLogic::LocationsViewLogic(QObject *parent)
             // discarded, or the list replaced) leaves nothing to confirm.
             if (m_tablet && m_changeTimeout->isActive()) {
                 m_changeTimeout->stop();
-                m_notify = true;
+                markShown();
             }
             reDrawInterface(Cause::Locations);
         } else if (name == QLatin1String("refresh_success")) {
@@ -79,7 +79,7 @@ LocationsViewLogic::LocationsViewLogic(QObject *parent)
         } else if (name == QLatin1String("refresh_fault")) {
             locationRefreshFault();
         } else if (name == QLatin1String("equipmentSelectedIndex") && m_tablet) {
-            setShown(m_listSelection, Locations::equipmentSelectedIndex());
+            set(m_listSelection, Locations::equipmentSelectedIndex());
             changed();
             // Another thermostat: the change of the one left is discarded,
             // whether its panel shows or still waits.
@@ -103,7 +103,7 @@ LocationsViewLogic::LocationsViewLogic(bool tablet, QObject *parent)
     : LocationsViewLogic(parent)
 {
     m_tablet = tablet;
-    firstBuild();
+    buildOnce();
 }
 
 LocationsViewLogic::~LocationsViewLogic()
@@ -124,11 +124,6 @@ void LocationsViewLogic::syncBackListening()
         BackKey::instance()->removeListener(this);
 }
 
-void LocationsViewLogic::componentComplete()
-{
-    firstBuild();
-}
-
 void LocationsViewLogic::setTablet(bool tablet)
 {
     if (tablet == m_tablet)
@@ -137,11 +132,8 @@ void LocationsViewLogic::setTablet(bool tablet)
     emit tabletChanged();
 }
 
-void LocationsViewLogic::firstBuild()
+void LocationsViewLogic::build()
 {
-    if (m_built)
-        return;
-    m_built = true;
     m_editing = false;
     if (m_tablet) {
         m_sizing = tabletSizing(DeviceProfile::current());
@@ -189,7 +181,7 @@ void LocationsViewLogic::onDeactivated()
 {
     m_activationWaits = false;
     // No row stays marked, so the same row can be tapped again after a return.
-    setShown(m_listSelection, -1);
+    set(m_listSelection, -1);
     onDeactivateApp();
 }
 
@@ -231,7 +223,7 @@ void LocationsViewLogic::onDeactivateApp()
         m_leaving = false;
         // A screen that leaves no longer hears the stop; the panel goes with
         // the change.
-        setShown(m_viewState, QStringLiteral("default"));
+        set(m_viewState, QStringLiteral("default"));
     }
     m_stopCheck->stop();
     m_loop->pause();
@@ -263,13 +255,13 @@ void LocationsViewLogic::onEquipmentControlStart()
 {
     // Restarted by every step, so the panel comes 500 ms after the last.
     m_changeTimeout->start();
-    m_notify = true;
+    markShown();
     changed();
 }
 
 void LocationsViewLogic::onEquipmentControlStartOnly()
 {
-    setShown(m_editing, true);
+    set(m_editing, true);
     changed();
 }
 
@@ -277,8 +269,8 @@ void LocationsViewLogic::onEquipmentControlStop()
 {
     // A waiting delay stays: a mode pop-up sends its stop around the step
     // of the mode it picked.
-    setShown(m_viewState, QStringLiteral("default"));
-    setShown(m_editing, false);
+    set(m_viewState, QStringLiteral("default"));
+    set(m_editing, false);
     changed();
     // The check waits for the end of the current event: a step sent with
     // the stop (a mode picked as its pop-up closes) arms its delay first,
@@ -289,15 +281,15 @@ void LocationsViewLogic::onEquipmentControlStop()
 
 void LocationsViewLogic::showChangeConfirm()
 {
-    setShown(m_viewState, QStringLiteral("edit"));
-    m_notify = true;
+    set(m_viewState, QStringLiteral("edit"));
+    markShown();
     changed();
 }
 
 void LocationsViewLogic::cancelChange()
 {
     m_changeTimeout->stop();
-    m_notify = true;
+    markShown();
     changed();
     AppEvents::events()->fire(QStringLiteral("equipment_change_cancel"));
 }
@@ -321,11 +313,11 @@ void LocationsViewLogic::locationRefreshStart()
 
 void LocationsViewLogic::locationRefreshStart2()
 {
-    setShown(m_overlay, false);
+    set(m_overlay, false);
     // The busy pop-up only over a refresh that really starts, so it cannot
     // stay up over a held one.
     if (m_loop->canStart())
-        setShown(m_loading, true);
+        set(m_loading, true);
     changed();
     locationRefreshStart();
     changed();
@@ -334,8 +326,8 @@ void LocationsViewLogic::locationRefreshStart2()
 void LocationsViewLogic::locationRefreshSuccess()
 {
     // The overlay follows the data: an answer without locations keeps it up.
-    setShown(m_overlay, !hasData());
-    setShown(m_loading, false);
+    set(m_overlay, !hasData());
+    set(m_loading, false);
     m_loop->finished();
     changed();
 }
@@ -348,8 +340,8 @@ void LocationsViewLogic::locationRefreshFault()
         changed();
         return;
     }
-    setShown(m_overlay, true);
-    setShown(m_loading, false);
+    set(m_overlay, true);
+    set(m_loading, false);
     changed();
 }
 
@@ -386,50 +378,50 @@ void LocationsViewLogic::reDrawInterface(Cause cause)
         onSearchChange();
 
     if (!hasData()) {
-        setShown(m_overlay, true);
+        set(m_overlay, true);
         changed();
         return;
     }
-    setShown(m_overlay, false);
-    setShown(m_loading, false);
+    set(m_overlay, false);
+    set(m_loading, false);
     if (m_tablet)
-        setShown(m_clipped, true);
+        set(m_clipped, true);
 
     if (cause == Cause::None || cause == Cause::Locations) {
         m_pages->setLocations(locations);
         ++m_pagerHanded;
     }
-    setShown(m_pagerIndex, selected);
+    set(m_pagerIndex, selected);
     emit pagerMoveTo(selected);
 
     const int count = int(locations.size());
-    setShown(m_leftNav, selected != 0);
-    setShown(m_rightNav, count > 1 && selected < count - 1);
-    setShown(m_searchButton, count > 1);
+    set(m_leftNav, selected != 0);
+    set(m_rightNav, count > 1 && selected < count - 1);
+    set(m_searchButton, count > 1);
 
     const QJsonObject location = locations.at(selected).toObject();
     m_equipment->setEquipment(location.value(QLatin1String("equipment")).toArray());
     if (m_tablet)
-        setShown(m_listSelection, Locations::equipmentSelectedIndex());
+        set(m_listSelection, Locations::equipmentSelectedIndex());
 
     if (m_tablet) {
         const QString name = Convert::valueText(location.value(QLatin1String("name")));
         if (LocationListItem::isShared(location)) {
-            setShown(m_twoLineTitle, name);
-            setShown(m_twoLineSubTitle,
+            set(m_twoLineTitle, name);
+            set(m_twoLineSubTitle,
                      QStringLiteral("Owner: ") + Convert::valueText(location.value(QLatin1String("owner"))));
-            setShown(m_twoLine, true);
+            set(m_twoLine, true);
         } else {
-            setShown(m_titleShown, name);
-            setShown(m_twoLine, false);
+            set(m_titleShown, name);
+            set(m_twoLine, false);
         }
         m_title = m_titleShown;
     }
 
-    setShown(m_dots, count > 1);
-    setShown(m_dotsCount, count);
-    setShown(m_dotsCurrent, selected);
-    setShown(m_lastUpdateText, lastUpdateLabel(Locations::locationLastUpdate()));
+    set(m_dots, count > 1);
+    set(m_dotsCount, count);
+    set(m_dotsCurrent, selected);
+    set(m_lastUpdateText, lastUpdateLabel(Locations::locationLastUpdate()));
     changed();
 }
 
@@ -509,14 +501,14 @@ void LocationsViewLogic::rowTapped(int index)
     if (m_pushPending)
         return;
     m_pushPending = true;
-    setShown(m_listSelection, index);
+    set(m_listSelection, index);
     Locations::setEquipmentSelectedIndex(index);
-    setShown(m_loading, true);
+    set(m_loading, true);
     changed();
     Timer::singleShotCall(RowOpenDelayMs, this, [this] {
         m_pushPending = false;
         emit openThermostat();
-        setShown(m_loading, false);
+        set(m_loading, false);
         changed();
     });
 }
@@ -540,17 +532,17 @@ void LocationsViewLogic::onSearchChange()
 void LocationsViewLogic::updateSearchElements()
 {
     if (m_searchOpen) {
-        setShown(m_titleShown, SearchTitle);
-        setShown(m_actionButton, false);
+        set(m_titleShown, SearchTitle);
+        set(m_actionButton, false);
         onSearchChange();
         Timer::singleShotCall(SearchFocusDelayMs, this, [this] {
             if (m_searchOpen)
                 emit focusSearchInput();
         });
     } else {
-        setShown(m_titleShown, m_tablet ? m_title : MyLocations);
-        setShown(m_actionButton, true);
-        setShown(m_searchBottom, 0);
+        set(m_titleShown, m_tablet ? m_title : MyLocations);
+        set(m_actionButton, true);
+        set(m_searchBottom, 0);
     }
     changed();
 }
@@ -558,14 +550,14 @@ void LocationsViewLogic::updateSearchElements()
 void LocationsViewLogic::searchButtonClicked()
 {
     m_searchOpen = !m_searchOpen;
-    m_notify = true;
+    markShown();
     updateSearchElements();
 }
 
 void LocationsViewLogic::searchCancelClicked()
 {
     m_searchOpen = false;
-    m_notify = true;
+    markShown();
     setSearchQuery(QString());
     updateSearchElements();
 }
@@ -576,7 +568,7 @@ void LocationsViewLogic::searchPicked(int row)
         return;
     const LocationListItem item = m_searchResults->get(row);
     m_searchOpen = false;
-    m_notify = true;
+    markShown();
     updateSearchElements();
     discardChangeFirst();
     Locations::setLocationSelectedIndex(item.id);
@@ -587,14 +579,14 @@ void LocationsViewLogic::searchPicked(int row)
 void LocationsViewLogic::keyboardShown()
 {
     Timer::singleShotCall(KeyboardDelayMs, this, [this] {
-        setShown(m_searchBottom, int(std::ceil(m_keyboardHeight())));
+        set(m_searchBottom, int(std::ceil(m_keyboardHeight())));
         changed();
     });
 }
 
 void LocationsViewLogic::keyboardHidden()
 {
-    setShown(m_searchBottom, 0);
+    set(m_searchBottom, 0);
     changed();
 }
 
@@ -607,24 +599,24 @@ void LocationsViewLogic::searchListPressed()
 
 void LocationsViewLogic::actionButtonClicked()
 {
-    setShown(m_alertOpen, true);
-    setShown(m_alertTitle, QStringLiteral("Options"));
-    setShown(m_alertKind, QStringLiteral("options"));
+    set(m_alertOpen, true);
+    set(m_alertTitle, QStringLiteral("Options"));
+    set(m_alertKind, QStringLiteral("options"));
     changed();
 }
 
 void LocationsViewLogic::accountButtonClicked()
 {
-    setShown(m_alertOpen, true);
-    setShown(m_alertTitle, QStringLiteral("Account"));
-    setShown(m_alertKind, QStringLiteral("account"));
-    m_notify = true; // the account's figures are read afresh
+    set(m_alertOpen, true);
+    set(m_alertTitle, QStringLiteral("Account"));
+    set(m_alertKind, QStringLiteral("account"));
+    markShown(); // the account's figures are read afresh
     changed();
 }
 
 void LocationsViewLogic::actionAccepted()
 {
-    setShown(m_alertOpen, false);
+    set(m_alertOpen, false);
     changed();
 }
 
@@ -644,37 +636,13 @@ QVariantMap LocationsViewLogic::account() const
 
 void LocationsViewLogic::signOut()
 {
-    setShown(m_alertOpen, false);
+    set(m_alertOpen, false);
     changed();
     if (Login::performLogout())
         emit returnToFirstScreen();
 }
 
 // ---- change notification
-
-void LocationsViewLogic::setShown(bool &member, bool value)
-{
-    if (member != value) {
-        member = value;
-        m_notify = true;
-    }
-}
-
-void LocationsViewLogic::setShown(int &member, int value)
-{
-    if (member != value) {
-        member = value;
-        m_notify = true;
-    }
-}
-
-void LocationsViewLogic::setShown(QString &member, const QString &value)
-{
-    if (member != value) {
-        member = value;
-        m_notify = true;
-    }
-}
 
 void LocationsViewLogic::changed()
 {
@@ -683,12 +651,9 @@ void LocationsViewLogic::changed()
     // under it, or over it, taking the typing meant for nothing on show.
     if (m_overlay && m_searchOpen) {
         m_searchOpen = false;
-        m_notify = true;
+        markShown();
         updateSearchElements();
         return;
     }
-    if (!m_notify)
-        return;
-    m_notify = false;
-    emit shownChanged();
+    ScreenLogic::changed();
 }

@@ -16,10 +16,9 @@ class Timer;
 // location's thermostats, the ten-second refresh loop, the offline overlay,
 // search, the options and account dialogs and sign-out. The view binds to the
 // properties and forwards taps; everything it shows is decided here.
-class LocationsViewLogic : public ScreenLogic, public QQmlParserStatus
+class LocationsViewLogic : public ScreenLogic
 {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(bool tablet READ tablet WRITE setTablet NOTIFY tabletChanged)
 
@@ -81,9 +80,6 @@ public:
     // From C++: made at once.
     LocationsViewLogic(bool tablet, QObject *parent);
     ~LocationsViewLogic() override;
-
-    void classBegin() override {}
-    void componentComplete() override;
 
     bool tablet() const { return m_tablet; }
     void setTablet(bool tablet);
@@ -183,7 +179,6 @@ public:
 
 signals:
     void tabletChanged();
-    void shownChanged();
     void searchQueryChanged();
     void sizingChanged();
     // The view performs these.
@@ -193,6 +188,8 @@ signals:
     void pagerMoveTo(int index);
 
 protected:
+    void build() override;
+    void changed() override;
     void onActivated() override;
     void onDeactivated() override;
     void onApplicationActivated() override;
@@ -201,7 +198,6 @@ protected:
 private:
     enum class Cause { None, Locations, Other };
 
-    void firstBuild();
     void onActivateApp(Cause cause);
     void onDeactivateApp();
     void locationRefreshStart();
@@ -221,10 +217,6 @@ private:
     void discardChangeFirst();
     void syncBackListening();
     bool hasData() const;
-    void setShown(bool &member, bool value);
-    void setShown(int &member, int value);
-    void setShown(QString &member, const QString &value);
-    void changed();
 
     bool m_tablet = false;
     LocationPagesModel *m_pages;
@@ -238,7 +230,6 @@ private:
     bool m_leaving = false;
     bool m_backListening = false;
     std::function<double()> m_keyboardHeight;
-    bool m_built = false;
 
     // The stamp of the list the last redraw read: the time it was stored and
     // the count of lists stored, so a list stored twice in one millisecond
@@ -280,5 +271,4 @@ private:
     TabletSizing m_sizing;
     int m_pagerHanded = 0;
     int m_redraws = 0;
-    bool m_notify = false;
 };

@@ -214,15 +214,6 @@ int ThermostatControlPageLogic::modeIndexIn(const QStringList &labels, double mo
 
 // ---- redraw
 
-template <typename T>
-void ThermostatControlPageLogic::set(T &member, const T &value)
-{
-    if (member != value) {
-        member = value;
-        m_notify = true;
-    }
-}
-
 void ThermostatControlPageLogic::updateBindings(const QString &event)
 {
     if (event == QLatin1String("equipment")) {
@@ -235,54 +226,52 @@ void ThermostatControlPageLogic::updateBindings(const QString &event)
     }
     ++m_redraws;
     const QJsonObject &r = m_record;
-    set(m_name, Convert::valueText(field(r, "name")));
+    m_shown.set(m_name, Convert::valueText(field(r, "name")));
 
     if (isOffline(r, m_hasRecord)) {
-        set(m_offline, true);
-        set(m_stepsEnabled, false);
-        set(m_offlineText, m_name + QLatin1Char('\n') + QStringLiteral("OFFLINE"));
-        if (m_notify) {
-            m_notify = false;
+        m_shown.set(m_offline, true);
+        m_shown.set(m_stepsEnabled, false);
+        m_shown.set(m_offlineText, m_name + QLatin1Char('\n') + QStringLiteral("OFFLINE"));
+        if (m_shown.take())
             emit shownChanged();
-        }
         return;
     }
-    set(m_offline, false);
+    m_shown.set(m_offline, false);
 
     const QString temp = temperature(field(r, "temp"));
     if (temp != m_tempText) {
         m_tempText = temp;
         m_tempFont = fontFor(temp, 48, 58);
-        m_notify = true;
+        m_shown.mark();
     }
     const QString cool = temperature(field(r, "cool"));
     if (cool != m_coolText) {
         m_coolText = cool;
         m_coolFont = fontFor(cool, 21, 24);
-        m_notify = true;
+        m_shown.mark();
     }
     const QString heat = temperature(field(r, "heat"));
     if (heat != m_heatText) {
         m_heatText = heat;
         m_heatFont = fontFor(heat, 21, 24);
-        m_notify = true;
+        m_shown.mark();
     }
     const QJsonValue stateValue = field(r, "state");
-    set(m_stateText, EquipmentState::ConvertToString(stateValue));
-    set(m_state, int(Convert::toDouble(stateValue)));
+    m_shown.set(m_stateText, EquipmentState::ConvertToString(stateValue));
+    m_shown.set(m_state, int(Convert::toDouble(stateValue)));
 
     const Display d = displayOf(r);
-    set(m_display, d);
+    m_shown.set(m_display, d);
     const bool holiday = Convert::equalsOne(field(r, "isHoliday"));
     const bool schedule = Convert::equalsOne(field(r, "schedule"));
-    set(m_overrideEnabled, d == Display::Commercial && (holiday || schedule));
-    set(m_modeButtonEnabled, d == Display::Commercial && !holiday && !schedule);
+    m_shown.set(m_overrideEnabled, d == Display::Commercial && (holiday || schedule));
+    m_shown.set(m_modeButtonEnabled, d == Display::Commercial && !holiday && !schedule);
 
     const double modeAvail = number(r, "modeavail");
     if (!m_modeAvailSet || !(modeAvail == m_modeAvail || (std::isnan(modeAvail) && std::isnan(m_modeAvail)))) {
         m_modeAvailSet = true;
         m_modeAvail = modeAvail;
-        set(m_modeList, EquipmentMode::ConvertToArray(field(r, "modeavail")).value_or(QStringList()));
+        m_shown.set(m_modeList, EquipmentMode::ConvertToArray(field(r, "modeavail")).value_or(QStringList()));
         m_modeSet = false; // the new list needs its selection
     }
 
@@ -291,25 +280,23 @@ void ThermostatControlPageLogic::updateBindings(const QString &event)
         m_modeSet = true;
         m_modeIndex = mode;
         if (mode == 0) {
-            set(m_heatVisible, false);
-            set(m_coolVisible, false);
-            set(m_buttonsVisible, false);
-            set(m_offPanelVisible, true);
+            m_shown.set(m_heatVisible, false);
+            m_shown.set(m_coolVisible, false);
+            m_shown.set(m_buttonsVisible, false);
+            m_shown.set(m_offPanelVisible, true);
         } else if (mode == 1 || mode == 2 || mode == 3) {
-            set(m_heatVisible, mode != 2);
-            set(m_coolVisible, mode != 1);
-            set(m_buttonsVisible, true);
-            set(m_offPanelVisible, false);
+            m_shown.set(m_heatVisible, mode != 2);
+            m_shown.set(m_coolVisible, mode != 1);
+            m_shown.set(m_buttonsVisible, true);
+            m_shown.set(m_offPanelVisible, false);
         }
     }
-    set(m_modeSelected, modeIndexIn(m_modeList, mode));
-    set(m_modeLine, modeLineOf(r));
-    set(m_stepsEnabled, stepsAllowed(r));
+    m_shown.set(m_modeSelected, modeIndexIn(m_modeList, mode));
+    m_shown.set(m_modeLine, modeLineOf(r));
+    m_shown.set(m_stepsEnabled, stepsAllowed(r));
 
-    if (m_notify) {
-        m_notify = false;
+    if (m_shown.take())
         emit shownChanged();
-    }
     emit showMode(m_modeSelected);
 }
 

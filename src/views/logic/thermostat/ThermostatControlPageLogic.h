@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class Timer;
+#include "views/logic/common/ScreenLogic.h"
 #include "views/logic/thermostat/ThermostatPagesModel.h"
 
 // One page of the control screen's pager: what the page shows of its
@@ -142,8 +143,6 @@ signals:
 private:
     void stopRepeat();
     void raise(const QString &name, QObject *related = nullptr);
-    template <typename T>
-    void set(T &member, const T &value);
 
     void takeFromModel();
 
@@ -182,6 +181,6 @@ private:
     bool m_offPanelVisible = false;
     bool m_stepsEnabled = false;
     QString m_modeLine;
-    bool m_notify = false;
+    ShownChanges m_shown;
     int m_redraws = 0;
 };

@@ -125,7 +125,7 @@ ThermostatControlViewLogic::ThermostatControlViewLogic(bool tablet, QObject *par
     : ThermostatControlViewLogic(parent)
 {
     m_tablet = tablet;
-    build();
+    buildOnce();
 }
 
 ThermostatControlViewLogic::~ThermostatControlViewLogic()
@@ -140,11 +140,6 @@ void ThermostatControlViewLogic::setBusy(bool on)
         return;
     g_busy += on ? 1 : -1;
     set(m_loading, on);
-}
-
-void ThermostatControlViewLogic::componentComplete()
-{
-    build();
 }
 
 void ThermostatControlViewLogic::setTablet(bool tablet)
@@ -163,15 +158,12 @@ void ThermostatControlViewLogic::setViewHeight(double height)
     // The compact state follows the height only where the state is a resting one.
     if (m_tablet && (m_state == QLatin1String("default") || m_state == QLatin1String("defaultsmall")))
         setState(m_height > 0 && m_height < CompactHeight ? QStringLiteral("defaultsmall") : QStringLiteral("default"));
-    m_notify = true;
+    markShown();
     changed();
 }
 
 void ThermostatControlViewLogic::build()
 {
-    if (m_built)
-        return;
-    m_built = true;
     set(m_fullScreen, m_tablet || Platform::fullscreen());
     if (m_tablet && m_height > 0 && m_height < CompactHeight)
         setState(QStringLiteral("defaultsmall"));
@@ -427,13 +419,13 @@ void ThermostatControlViewLogic::step(const QString &request)
         Locations::setMode(request.mid(13));
 
     if (m_tablet) {
-        m_notify = true;
+        markShown();
         changed();
         AppEvents::events()->fire(QStringLiteral("equipment_change_start"));
         return;
     }
     m_confirmDelay->start();
-    m_notify = true;
+    markShown();
     changed();
 }
 
@@ -565,12 +557,4 @@ void ThermostatControlViewLogic::pagerChanged(int selectedIndex)
 void ThermostatControlViewLogic::setState(const QString &state)
 {
     set(m_state, state);
-}
-
-void ThermostatControlViewLogic::changed()
-{
-    if (!m_notify)
-        return;
-    m_notify = false;
-    emit shownChanged();
 }

@@ -21,10 +21,9 @@ class Timer;
 // ten-second refresh with the weather block; on a tablet the locations
 // screen hosts the panel and the refresh, and this screen talks to it through
 // the change-confirmation events of the application-wide channel.
-class ThermostatControlViewLogic : public ScreenLogic, public QQmlParserStatus
+class ThermostatControlViewLogic : public ScreenLogic
 {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(bool tablet READ tablet WRITE setTablet NOTIFY tabletChanged)
     // The tablet's height picks its compact state.
@@ -78,9 +77,6 @@ public:
     explicit ThermostatControlViewLogic(QObject *parent = nullptr);
     ThermostatControlViewLogic(bool tablet, QObject *parent);
     ~ThermostatControlViewLogic() override;
-
-    void classBegin() override {}
-    void componentComplete() override;
 
     bool tablet() const { return m_tablet; }
     void setTablet(bool tablet);
@@ -185,18 +181,17 @@ public:
 
 signals:
     void tabletChanged();
-    void shownChanged();
     // The view moves its pager, animated.
     void pagerMoveTo(int index);
 
 protected:
+    void build() override;
     void onActivated() override;
     void onDeactivated() override;
     void onApplicationActivated() override;
     void onApplicationDeactivated() override;
 
 private:
-    void build();
     void indexChanged(const QString &event);
     void drawWeather();
     void step(const QString &request);
@@ -229,18 +224,8 @@ private:
     void refreshFinished();
 
     void setState(const QString &state);
-    template <typename T>
-    void set(T &member, const T &value)
-    {
-        if (member != value) {
-            member = value;
-            m_notify = true;
-        }
-    }
-    void changed();
 
     bool m_tablet = false;
-    bool m_built = false;
     bool m_fullScreen = true;
     double m_height = 0;
     ThermostatPagesModel *m_pages;
@@ -288,6 +273,4 @@ private:
     bool m_cancelEnabled = false;
     bool m_unoccOpen = false;
     Immediate m_immediate = Immediate::None; // an immediate send of ours in flight
-
-    bool m_notify = false;
 };

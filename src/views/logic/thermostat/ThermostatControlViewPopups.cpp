@@ -80,7 +80,7 @@ void ThermostatControlViewLogic::popupRequest(const QString &request, QObject *r
         set(m_modeLabels, EquipmentMode::ConvertToArray(e.value(QLatin1String("modeavail"))).value_or(QStringList()));
         set(m_modeSelected, ThermostatControlPageLogic::modeIndexIn(m_modeLabels, numberOf(e, "mode")));
         set(m_modeOpen, true);
-        m_notify = true;
+        markShown();
         changed();
     } else if (request == QLatin1String("equipmentOverridePopup")) {
         const OverrideChoice choice = overrideChoiceFor(e);
@@ -92,7 +92,7 @@ void ThermostatControlViewLogic::popupRequest(const QString &request, QObject *r
             set(m_cancelEnabled, choice.cancelEnabled);
             set(m_overrideOpen, true);
         }
-        m_notify = true;
+        markShown();
         changed();
     } else {
         // Away off and program off go at once; the page shows the result.
