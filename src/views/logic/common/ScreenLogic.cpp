@@ -2,6 +2,7 @@
 
 #include "utils/AppLifecycle.h"
 #include "utils/EventChannel.h"
+#include "views/logic/common/ScreenPart.h"
 
 ScreenLogic::ScreenLogic(QObject *parent)
     : QObject(parent)
@@ -48,6 +49,8 @@ void ScreenLogic::buildOnce()
 
 void ScreenLogic::changed()
 {
+    for (ScreenPart *part : std::as_const(m_parts))
+        part->changed();
     if (m_shown.take())
         emit shownChanged();
 }

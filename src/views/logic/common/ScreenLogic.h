@@ -10,6 +10,7 @@
 #include <utility>
 
 class EventChannel;
+class ScreenPart;
 
 // Changes to what a view shows, gathered while a redraw moves several values
 // so that the view is told once, at the end.
@@ -78,8 +79,17 @@ protected:
         m_shown.set(member, value);
     }
     void markShown() { m_shown.mark(); }
-    // Tells the view of what changed since the last call, if anything did.
+    // Tells the view of what changed since the last call, if anything did:
+    // each part that changed, then the screen's own values.
     virtual void changed();
+    // A part of the screen, told by changed().
+    template <typename Part>
+    Part *addPart()
+    {
+        auto *part = new Part(this);
+        m_parts.append(part);
+        return part;
+    }
 
     using Handler = std::function<void(const QString &name)>;
     using RelatedHandler = std::function<void(const QString &name, QObject *related)>;
@@ -109,4 +119,5 @@ private:
     bool m_screenActive = false;
     bool m_built = false;
     ShownChanges m_shown;
+    QList<ScreenPart *> m_parts;
 };
