@@ -56,6 +56,12 @@ QString selectedThermostatId()
 ThermostatControlPageLogic::ThermostatControlPageLogic(QObject *parent)
     : QObject(parent)
     , m_repeat(new Timer(RepeatMs, false, this))
+    , m_status(new ControlPageStatusPart(this))
+    , m_readings(new ControlPageReadingsPart(this))
+    , m_setPoints(new ControlPageSetPointsPart(this))
+    , m_bars(new ControlPageBarsPart(this))
+    , m_modeBar(new ControlPageModeBarPart(this))
+    , m_overrideBar(new ControlPageOverrideBarPart(this))
 {
     connect(m_repeat, &Timer::timeout, this, [this] { raise(m_repeatRequest); });
     connect(m_repeat, &Timer::runningChanged, this, &ThermostatControlPageLogic::repeatingChanged);
@@ -226,52 +232,42 @@ void ThermostatControlPageLogic::updateBindings(const QString &event)
     }
     ++m_redraws;
     const QJsonObject &r = m_record;
-    m_shown.set(m_name, Convert::valueText(field(r, "name")));
+    const QString name = Convert::valueText(field(r, "name"));
+    m_status->setName(name);
 
     if (isOffline(r, m_hasRecord)) {
-        m_shown.set(m_offline, true);
-        m_shown.set(m_stepsEnabled, false);
-        m_shown.set(m_offlineText, m_name + QLatin1Char('\n') + QStringLiteral("OFFLINE"));
-        if (m_shown.take())
-            emit shownChanged();
+        m_status->setOffline(true);
+        m_setPoints->setStepsEnabled(false);
+        m_status->setOfflineText(name + QLatin1Char('\n') + QStringLiteral("OFFLINE"));
+        m_bars->setVisible(false, false, false, false);
+        tell();
         return;
     }
-    m_shown.set(m_offline, false);
+    m_status->setOffline(false);
 
     const QString temp = temperature(field(r, "temp"));
-    if (temp != m_tempText) {
-        m_tempText = temp;
-        m_tempFont = fontFor(temp, 48, 58);
-        m_shown.mark();
-    }
+    m_readings->setTemp(temp, fontFor(temp, 48, 58));
     const QString cool = temperature(field(r, "cool"));
-    if (cool != m_coolText) {
-        m_coolText = cool;
-        m_coolFont = fontFor(cool, 21, 24);
-        m_shown.mark();
-    }
+    m_setPoints->setCool(cool, fontFor(cool, 21, 24));
     const QString heat = temperature(field(r, "heat"));
-    if (heat != m_heatText) {
-        m_heatText = heat;
-        m_heatFont = fontFor(heat, 21, 24);
-        m_shown.mark();
-    }
+    m_setPoints->setHeat(heat, fontFor(heat, 21, 24));
     const QJsonValue stateValue = field(r, "state");
-    m_shown.set(m_stateText, EquipmentState::ConvertToString(stateValue));
-    m_shown.set(m_state, int(Convert::toDouble(stateValue)));
+    m_readings->setState(EquipmentState::ConvertToString(stateValue), int(Convert::toDouble(stateValue)));
 
     const Display d = displayOf(r);
-    m_shown.set(m_display, d);
+    m_status->setDisplay(displayName(d));
+    m_readings->setTops(tempTopOf(d), stateTopOf(d));
+    m_bars->setVisible(d == Display::Mode, d == Display::Away, d == Display::ProgramOn, d == Display::Commercial);
     const bool holiday = Convert::equalsOne(field(r, "isHoliday"));
     const bool schedule = Convert::equalsOne(field(r, "schedule"));
-    m_shown.set(m_overrideEnabled, d == Display::Commercial && (holiday || schedule));
-    m_shown.set(m_modeButtonEnabled, d == Display::Commercial && !holiday && !schedule);
+    m_overrideBar->setEnabled(d == Display::Commercial && (holiday || schedule),
+                              d == Display::Commercial && !holiday && !schedule);
 
     const double modeAvail = number(r, "modeavail");
     if (!m_modeAvailSet || !(modeAvail == m_modeAvail || (std::isnan(modeAvail) && std::isnan(m_modeAvail)))) {
         m_modeAvailSet = true;
         m_modeAvail = modeAvail;
-        m_shown.set(m_modeList, EquipmentMode::ConvertToArray(field(r, "modeavail")).value_or(QStringList()));
+        m_modeBar->setModeList(EquipmentMode::ConvertToArray(field(r, "modeavail")).value_or(QStringList()));
         m_modeSet = false; // the new list needs its selection
     }
 
@@ -279,25 +275,24 @@ void ThermostatControlPageLogic::updateBindings(const QString &event)
     if (!m_modeSet || !(mode == m_modeIndex || (std::isnan(mode) && std::isnan(m_modeIndex)))) {
         m_modeSet = true;
         m_modeIndex = mode;
-        if (mode == 0) {
-            m_shown.set(m_heatVisible, false);
-            m_shown.set(m_coolVisible, false);
-            m_shown.set(m_buttonsVisible, false);
-            m_shown.set(m_offPanelVisible, true);
-        } else if (mode == 1 || mode == 2 || mode == 3) {
-            m_shown.set(m_heatVisible, mode != 2);
-            m_shown.set(m_coolVisible, mode != 1);
-            m_shown.set(m_buttonsVisible, true);
-            m_shown.set(m_offPanelVisible, false);
-        }
+        if (mode == 0)
+            m_setPoints->setShown(false, false, false, true);
+        else if (mode == 1 || mode == 2 || mode == 3)
+            m_setPoints->setShown(mode != 2, mode != 1, true, false);
     }
-    m_shown.set(m_modeSelected, modeIndexIn(m_modeList, mode));
-    m_shown.set(m_modeLine, modeLineOf(r));
-    m_shown.set(m_stepsEnabled, stepsAllowed(r));
+    m_modeBar->setModeSelectedIndex(modeIndexIn(m_modeBar->modeList(), mode));
+    m_readings->setModeLine(modeLineOf(r));
+    m_setPoints->setStepsEnabled(stepsAllowed(r));
 
-    if (m_shown.take())
-        emit shownChanged();
-    emit showMode(m_modeSelected);
+    tell();
+    emit showMode(m_modeBar->modeSelectedIndex());
+}
+
+void ThermostatControlPageLogic::tell()
+{
+    for (ScreenPart *part : std::initializer_list<ScreenPart *>{m_status, m_readings, m_setPoints, m_bars, m_modeBar,
+                                                                m_overrideBar})
+        part->changed();
 }
 
 // ---- buttons
@@ -314,7 +309,7 @@ void ThermostatControlPageLogic::raise(const QString &name, QObject *related)
 
 void ThermostatControlPageLogic::stepPressed(const QString &kind)
 {
-    if (!stepsAllowed(m_record) || m_offline)
+    if (!stepsAllowed(m_record) || m_status->offline())
         return;
     stopRepeat();
     m_repeatRequest = kind == QLatin1String("cooler") ? QStringLiteral("equipmentCooler")
@@ -329,7 +324,7 @@ void ThermostatControlPageLogic::stepReleased()
 
 void ThermostatControlPageLogic::stepClicked(const QString &kind)
 {
-    if (!stepsAllowed(m_record) || m_offline)
+    if (!stepsAllowed(m_record) || m_status->offline())
         return;
     stopRepeat();
     raise(kind == QLatin1String("cooler") ? QStringLiteral("equipmentCooler") : QStringLiteral("equipmentWarmer"));
@@ -339,12 +334,13 @@ void ThermostatControlPageLogic::mode_changingHandler(int index)
 {
     stopRepeat();
     // A position the list does not have names no mode.
-    if (index < 0 || index >= m_modeList.size())
+    const QStringList modes = m_modeBar->modeList();
+    if (index < 0 || index >= modes.size())
         return;
-    raise(QStringLiteral("equipmentMode") + m_modeList.at(index));
+    raise(QStringLiteral("equipmentMode") + modes.at(index));
     // A carried-out pick has redrawn the page by now; a refused one leaves
     // the record's mode, and the bar must say so.
-    emit showMode(m_modeSelected);
+    emit showMode(m_modeBar->modeSelectedIndex());
 }
 
 void ThermostatControlPageLogic::modeButtonClicked(QObject *button)
