@@ -1,4 +1,5 @@
 #include "LocationsTestData.h"
+#include "PartSpies.h"
 #include "TestSupport.h"
 
 #include "components/BackKey.h"
@@ -650,9 +651,7 @@ private slots:
             {"pager", logic->pager()},   {"actionBar", logic->actionBar()}, {"search", logic->search()},
             {"popups", logic->popups()}, {"alert", logic->alert()},         {"refresh", logic->refresh()},
             {"rows", logic->rows()},     {"sizing", logic->sizing()},       {"screen", logic.get()}};
-        std::vector<std::unique_ptr<QSignalSpy>> spies;
-        for (const auto &part : parts)
-            spies.push_back(std::make_unique<QSignalSpy>(part.second, SIGNAL(shownChanged())));
+        const PartSpies spies(parts);
 
         if (action == QLatin1String("search")) {
             logic->searchButtonClicked();
@@ -676,14 +675,7 @@ private slots:
             AppEvents::events()->fire("equipment_change_start");
         }
 
-        QStringList heard;
-        for (size_t i = 0; i < spies.size(); ++i) {
-            QVERIFY2(spies[i]->count() <= 1, qPrintable(parts[int(i)].first));
-            if (spies[i]->count() > 0)
-                heard << parts[int(i)].first;
-        }
-        heard.sort();
-        QTEST(heard, "told");
+        QTEST(spies.told(), "told");
     }
 
     // ---- options, account, sign-out

@@ -1,3 +1,4 @@
+#include "PartSpies.h"
 #include "TestSupport.h"
 #include "ThermostatTestData.h"
 
@@ -406,20 +407,11 @@ private slots:
         const QList<std::pair<QString, QObject *>> parts{
             {"status", p->status()}, {"readings", p->readings()}, {"setPoints", p->setPoints()},
             {"bars", p->bars()},     {"modeBar", p->modeBar()},   {"overrideBar", p->overrideBar()}};
-        std::vector<std::unique_ptr<QSignalSpy>> spies;
-        for (const auto &part : parts)
-            spies.push_back(std::make_unique<QSignalSpy>(part.second, SIGNAL(shownChanged())));
+        const PartSpies spies(parts);
 
         p->setRecord(with(start, changes));
 
-        QStringList heard;
-        for (size_t i = 0; i < spies.size(); ++i) {
-            QVERIFY2(spies[i]->count() <= 1, qPrintable(parts[int(i)].first));
-            if (spies[i]->count() > 0)
-                heard << parts[int(i)].first;
-        }
-        heard.sort();
-        QTEST(heard, "told");
+        QTEST(spies.told(), "told");
     }
 
     // ---- following the model
