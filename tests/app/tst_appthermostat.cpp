@@ -644,7 +644,7 @@ private slots:
             if (r.op == QLatin1String("change"))
                 QCOMPARE(r.value(QStringLiteral("id")), id);
         QCOMPARE(Locations::equipmentObject().value("name").toString(), name);
-        QCOMPARE(locations->property("listSelection").toInt(), row);
+        QCOMPARE(locations->property("rows").value<QObject *>()->property("selection").toInt(), row);
         QCOMPARE(control->property("pagerIndex").toInt(), row);
     }
 
@@ -717,11 +717,11 @@ private slots:
 
         // Back in the foreground the page shows the sent value.
         AppLifecycle::instance()->setActive(true);
-        QVERIFY(until([locations] { return !locations->property("refreshing").toBool(); }));
+        QVERIFY(until([locations] { return !locations->property("refresh").value<QObject *>()->property("refreshing").toBool(); }));
         QQuickItem *heatTo = inThermostatArea(field + QStringLiteral("SPGroup"));
         QVERIFY(heatTo);
         QCOMPARE(heatTo->property("text").toString(), QStringLiteral("%1°").arg(heat + 1));
-        QCOMPARE(locations->property("listSelection").toInt(), Locations::equipmentSelectedIndex());
+        QCOMPARE(locations->property("rows").value<QObject *>()->property("selection").toInt(), Locations::equipmentSelectedIndex());
     }
 
     // A tablet change not yet sent when the application leaves for the
@@ -773,7 +773,7 @@ private slots:
         QCOMPARE(Locations::equipmentObject().value("heat").toDouble(), heat);
 
         AppLifecycle::instance()->setActive(true);
-        QVERIFY(until([locations] { return !locations->property("refreshing").toBool(); }));
+        QVERIFY(until([locations] { return !locations->property("refresh").value<QObject *>()->property("refreshing").toBool(); }));
         QVERIFY(until([&] { return heatShown(heat); }));
         render(QStringLiteral("edit-background-%1").arg(panelShown ? "panel" : "wait"));
         QCOMPARE(requestsOf("change"), 0);
@@ -878,7 +878,7 @@ private slots:
         QCOMPARE(info()->messageText(), QStringLiteral("Back at six"));
 
         QMetaObject::invokeMethod(locations, "refreshTapped");
-        QVERIFY(until([locations] { return !locations->property("refreshing").toBool(); }));
+        QVERIFY(until([locations] { return !locations->property("refresh").value<QObject *>()->property("refreshing").toBool(); }));
         QVERIFY(info()->composerShown());
         QCOMPARE(info()->messageText(), QStringLiteral("Back at six"));
 

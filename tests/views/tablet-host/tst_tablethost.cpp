@@ -118,15 +118,15 @@ private slots:
         QTRY_VERIFY(!s->logicOf<ThermostatControlViewLogic>(QStringLiteral("ThermostatControlView"))->loadingOpen());
         auto *page = s->pageItem(0, QStringLiteral("ThermostatControlPage"));
         QVERIFY(page);
-        QObject *pageLogic = page->property("logic").value<QObject *>();
-        const int heat = pageLogic->property("modeSelectedIndex").toInt();
+        QObject *pageModes = page->property("logic").value<QObject *>()->property("modeBar").value<QObject *>();
+        const int heat = pageModes->property("modeSelectedIndex").toInt();
         QVERIFY(heat >= 0);
         QCOMPARE(modeBar->property("selectedIndex").toInt(), heat);
 
         QTRY_VERIFY(s->idle());
         click(*s, Screen::findItem(modeBar, QStringLiteral("mode2")));
         QCOMPARE(Locations::equipmentObject().value("mode").toInt(), 2);
-        QCOMPARE(modeBar->property("selectedIndex").toInt(), pageLogic->property("modeSelectedIndex").toInt());
+        QCOMPARE(modeBar->property("selectedIndex").toInt(), pageModes->property("modeSelectedIndex").toInt());
         QVERIFY(modeBar->property("selectedIndex").toInt() != heat);
     }
 

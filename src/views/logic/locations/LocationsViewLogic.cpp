@@ -2,6 +2,7 @@
 
 #include "components/BackKey.h"
 #include "components/SoftKeyboard.h"
+#include "controllers/Events.h"
 #include "controllers/Locations.h"
 #include "controllers/Login.h"
 #include "utils/AppLifecycle.h"
@@ -28,13 +29,21 @@ LocationsViewLogic::LocationsViewLogic(QObject *parent)
     : ScreenLogic(parent)
     , m_pages(new LocationPagesModel(this))
     , m_equipment(new EquipmentListModel(this))
-    , m_searchResults(new LocationListModel(this))
+    , m_pager(addPart<LocationsPagerPart>())
+    , m_actionBar(addPart<LocationsActionBarPart>())
+    , m_search(addPart<LocationsSearchPart>())
+    , m_popups(addPart<LocationsPopupsPart>())
+    , m_alert(addPart<LocationsAlertPart>())
+    , m_refresh(addPart<LocationsRefreshPart>())
+    , m_rows(addPart<LocationsRowsPart>())
+    , m_sizing(addPart<LocationsSizingPart>())
     , m_loop(new RefreshLoop(this))
     , m_stopCheck(new Timer(0, true, this))
     , m_keyboardHeight([] { return double(SoftKeyboard::instance()->heightUnits()); })
     , m_title(MyLocations)
-    , m_titleShown(MyLocations)
 {
+    m_actionBar->setTitle(MyLocations);
+    connect(m_search, &LocationsSearchPart::queryChanged, this, [this] { onSearchChange(); });
     m_loop->setRefusal([this] { return refreshHeld(); });
     // While the busy pop-up waits, Back is taken here and does nothing: it
     // must not pop the screen from under a pending push or retry.
@@ -50,29 +59,29 @@ LocationsViewLogic::LocationsViewLogic(QObject *parent)
     });
     // The spinner shows before the request goes out.
     connect(m_loop, &RefreshLoop::inFlightChanged, this, [this] {
-        m_notify = true;
+        m_refresh->setRefreshing(m_loop->inFlight());
         changed();
     });
 
     // Counts stored lists whether or not the screen is on display, so a return
     // can tell whether a newer list came meanwhile.
     connect(Locations::events(), &EventChannel::fired, this, [this](const QString &name) {
-        if (name == QLatin1String("locations"))
+        if (name == Events::Locations)
             ++m_generation;
     });
 
     EventChannel *events = Locations::events();
     listen(events, [this](const QString &name) {
-        if (name == QLatin1String("locations")) {
+        if (name == Events::Locations) {
             if (m_host)
                 m_host->listStored();
             reDrawInterface(Cause::Locations);
-        } else if (name == QLatin1String("refresh_success")) {
+        } else if (name == Events::RefreshSuccess) {
             locationRefreshSuccess();
-        } else if (name == QLatin1String("refresh_fault")) {
+        } else if (name == Events::RefreshFault) {
             locationRefreshFault();
-        } else if (name == QLatin1String("equipmentSelectedIndex") && m_tablet) {
-            setShown(m_listSelection, Locations::equipmentSelectedIndex());
+        } else if (name == Events::EquipmentSelectedIndex && m_tablet) {
+            m_rows->setSelection(Locations::equipmentSelectedIndex());
             changed();
             // Another thermostat: the change of the one left is discarded,
             // whether its panel shows or still waits.
@@ -90,7 +99,7 @@ LocationsViewLogic::LocationsViewLogic(bool tablet, QObject *parent)
     : LocationsViewLogic(parent)
 {
     m_tablet = tablet;
-    firstBuild();
+    buildOnce();
 }
 
 LocationsViewLogic::~LocationsViewLogic()
@@ -101,7 +110,7 @@ LocationsViewLogic::~LocationsViewLogic()
 
 void LocationsViewLogic::syncBackListening()
 {
-    const bool on = m_loading && screenActive();
+    const bool on = m_popups->loadingOpen() && screenActive();
     if (on == m_backListening)
         return;
     m_backListening = on;
@@ -109,11 +118,6 @@ void LocationsViewLogic::syncBackListening()
         BackKey::instance()->addListener(this);
     else
         BackKey::instance()->removeListener(this);
-}
-
-void LocationsViewLogic::componentComplete()
-{
-    firstBuild();
 }
 
 void LocationsViewLogic::setTablet(bool tablet)
@@ -124,14 +128,10 @@ void LocationsViewLogic::setTablet(bool tablet)
     emit tabletChanged();
 }
 
-void LocationsViewLogic::firstBuild()
+void LocationsViewLogic::build()
 {
-    if (m_built)
-        return;
-    m_built = true;
     if (m_tablet) {
-        m_sizing = tabletSizing(DeviceProfile::current());
-        emit sizingChanged();
+        m_sizing->setSizing(tabletSizing(DeviceProfile::current()));
     }
     reDrawInterface(Cause::None);
 }
@@ -139,11 +139,6 @@ void LocationsViewLogic::firstBuild()
 void LocationsViewLogic::setRefreshStarterForTest(std::function<void()> starter)
 {
     m_loop->setStarter(std::move(starter));
-}
-
-bool LocationsViewLogic::refreshing() const
-{
-    return m_loop->inFlight();
 }
 
 bool LocationsViewLogic::refreshTimerActive() const
@@ -175,7 +170,7 @@ void LocationsViewLogic::onDeactivated()
 {
     m_activationWaits = false;
     // No row stays marked, so the same row can be tapped again after a return.
-    setShown(m_listSelection, -1);
+    m_rows->setSelection(-1);
     onDeactivateApp();
 }
 
@@ -247,11 +242,11 @@ void LocationsViewLogic::locationRefreshStart()
 
 void LocationsViewLogic::locationRefreshStart2()
 {
-    setShown(m_overlay, false);
+    m_popups->setOverlayVisible(false);
     // The busy pop-up only over a refresh that really starts, so it cannot
     // stay up over a held one.
     if (m_loop->canStart())
-        setShown(m_loading, true);
+        m_popups->setLoadingOpen(true);
     changed();
     locationRefreshStart();
     changed();
@@ -260,8 +255,8 @@ void LocationsViewLogic::locationRefreshStart2()
 void LocationsViewLogic::locationRefreshSuccess()
 {
     // The overlay follows the data: an answer without locations keeps it up.
-    setShown(m_overlay, !hasData());
-    setShown(m_loading, false);
+    m_popups->setOverlayVisible(!hasData());
+    m_popups->setLoadingOpen(false);
     m_loop->finished();
     changed();
 }
@@ -274,8 +269,8 @@ void LocationsViewLogic::locationRefreshFault()
         changed();
         return;
     }
-    setShown(m_overlay, true);
-    setShown(m_loading, false);
+    m_popups->setOverlayVisible(true);
+    m_popups->setLoadingOpen(false);
     changed();
 }
 
@@ -308,54 +303,51 @@ void LocationsViewLogic::reDrawInterface(Cause cause)
     const QJsonArray locations = Locations::locations();
     // A pick must never select by a stale position: an open search follows
     // every new list.
-    if (cause == Cause::Locations && m_searchOpen)
+    if (cause == Cause::Locations && m_search->open())
         onSearchChange();
+    drawAccount();
 
     if (!hasData()) {
-        setShown(m_overlay, true);
+        m_popups->setOverlayVisible(true);
         changed();
         return;
     }
-    setShown(m_overlay, false);
-    setShown(m_loading, false);
+    m_popups->setOverlayVisible(false);
+    m_popups->setLoadingOpen(false);
     if (m_tablet)
-        setShown(m_clipped, true);
+        m_rows->setClipped(true);
 
     if (cause == Cause::None || cause == Cause::Locations) {
         m_pages->setLocations(locations);
         ++m_pagerHanded;
     }
-    setShown(m_pagerIndex, selected);
+    m_pager->setIndex(selected);
     emit pagerMoveTo(selected);
 
     const int count = int(locations.size());
-    setShown(m_leftNav, selected != 0);
-    setShown(m_rightNav, count > 1 && selected < count - 1);
-    setShown(m_searchButton, count > 1);
+    m_pager->setNav(selected != 0, count > 1 && selected < count - 1);
+    m_actionBar->setSearchButtonVisible(count > 1);
 
     const QJsonObject location = locations.at(selected).toObject();
     m_equipment->setEquipment(location.value(QLatin1String("equipment")).toArray());
     if (m_tablet)
-        setShown(m_listSelection, Locations::equipmentSelectedIndex());
+        m_rows->setSelection(Locations::equipmentSelectedIndex());
 
     if (m_tablet) {
         const QString name = Convert::valueText(location.value(QLatin1String("name")));
         if (LocationListItem::isShared(location)) {
-            setShown(m_twoLineTitle, name);
-            setShown(m_twoLineSubTitle,
-                     QStringLiteral("Owner: ") + Convert::valueText(location.value(QLatin1String("owner"))));
-            setShown(m_twoLine, true);
+            m_actionBar->setTwoLineTitle(
+                name, QStringLiteral("Owner: ") + Convert::valueText(location.value(QLatin1String("owner"))));
+            m_actionBar->setTwoLineTitleVisible(true);
         } else {
-            setShown(m_titleShown, name);
-            setShown(m_twoLine, false);
+            m_actionBar->setTitle(name);
+            m_actionBar->setTwoLineTitleVisible(false);
         }
-        m_title = m_titleShown;
+        m_title = m_actionBar->title();
     }
 
-    setShown(m_dots, count > 1);
-    setShown(m_dotsCount, count);
-    setShown(m_dotsCurrent, selected);
-    setShown(m_lastUpdateText, lastUpdateLabel(Locations::locationLastUpdate()));
+    m_pager->setDots(count > 1, count, selected);
+    m_refresh->setLastUpdateText(lastUpdateLabel(Locations::locationLastUpdate()));
     changed();
 }
 
@@ -435,74 +427,62 @@ void LocationsViewLogic::rowTapped(int index)
     if (m_pushPending)
         return;
     m_pushPending = true;
-    setShown(m_listSelection, index);
+    m_rows->setSelection(index);
     Locations::setEquipmentSelectedIndex(index);
-    setShown(m_loading, true);
+    m_popups->setLoadingOpen(true);
     changed();
     Timer::singleShotCall(RowOpenDelayMs, this, [this] {
         m_pushPending = false;
         emit openThermostat();
-        setShown(m_loading, false);
+        m_popups->setLoadingOpen(false);
         changed();
     });
 }
 
 // ---- search
 
-void LocationsViewLogic::setSearchQuery(const QString &query)
-{
-    if (query == m_query)
-        return;
-    m_query = query;
-    emit searchQueryChanged();
-    onSearchChange();
-}
-
 void LocationsViewLogic::onSearchChange()
 {
-    m_searchResults->setItems(LocationSearch::search(Locations::locations(), m_query));
+    m_search->results()->setItems(LocationSearch::search(Locations::locations(), m_search->query()));
 }
 
 void LocationsViewLogic::updateSearchElements()
 {
-    if (m_searchOpen) {
-        setShown(m_titleShown, SearchTitle);
-        setShown(m_actionButton, false);
+    if (m_search->open()) {
+        m_actionBar->setTitle(SearchTitle);
+        m_actionBar->setActionButtonVisible(false);
         onSearchChange();
         Timer::singleShotCall(SearchFocusDelayMs, this, [this] {
-            if (m_searchOpen)
+            if (m_search->open())
                 emit focusSearchInput();
         });
     } else {
-        setShown(m_titleShown, m_tablet ? m_title : MyLocations);
-        setShown(m_actionButton, true);
-        setShown(m_searchBottom, 0);
+        m_actionBar->setTitle(m_tablet ? m_title : MyLocations);
+        m_actionBar->setActionButtonVisible(true);
+        m_search->setBottom(0);
     }
     changed();
 }
 
 void LocationsViewLogic::searchButtonClicked()
 {
-    m_searchOpen = !m_searchOpen;
-    m_notify = true;
+    m_search->setOpen(!m_search->open());
     updateSearchElements();
 }
 
 void LocationsViewLogic::searchCancelClicked()
 {
-    m_searchOpen = false;
-    m_notify = true;
-    setSearchQuery(QString());
+    m_search->setOpen(false);
+    m_search->setQuery(QString());
     updateSearchElements();
 }
 
 void LocationsViewLogic::searchPicked(int row)
 {
-    if (row < 0 || row >= m_searchResults->rowCount())
+    if (row < 0 || row >= m_search->results()->rowCount())
         return;
-    const LocationListItem item = m_searchResults->get(row);
-    m_searchOpen = false;
-    m_notify = true;
+    const LocationListItem item = m_search->results()->get(row);
+    m_search->setOpen(false);
     updateSearchElements();
     discardChangeFirst();
     Locations::setLocationSelectedIndex(item.id);
@@ -513,14 +493,14 @@ void LocationsViewLogic::searchPicked(int row)
 void LocationsViewLogic::keyboardShown()
 {
     Timer::singleShotCall(KeyboardDelayMs, this, [this] {
-        setShown(m_searchBottom, int(std::ceil(m_keyboardHeight())));
+        m_search->setBottom(int(std::ceil(m_keyboardHeight())));
         changed();
     });
 }
 
 void LocationsViewLogic::keyboardHidden()
 {
-    setShown(m_searchBottom, 0);
+    m_search->setBottom(0);
     changed();
 }
 
@@ -533,44 +513,45 @@ void LocationsViewLogic::searchListPressed()
 
 void LocationsViewLogic::actionButtonClicked()
 {
-    setShown(m_alertOpen, true);
-    setShown(m_alertTitle, QStringLiteral("Options"));
-    setShown(m_alertKind, QStringLiteral("options"));
+    m_alert->setOpen(true);
+    m_alert->setMessage(QStringLiteral("options"), QStringLiteral("Options"));
+    drawAccount();
     changed();
 }
 
 void LocationsViewLogic::accountButtonClicked()
 {
-    setShown(m_alertOpen, true);
-    setShown(m_alertTitle, QStringLiteral("Account"));
-    setShown(m_alertKind, QStringLiteral("account"));
-    m_notify = true; // the account's figures are read afresh
+    m_alert->setOpen(true);
+    m_alert->setMessage(QStringLiteral("account"), QStringLiteral("Account"));
+    drawAccount(); // the account's figures are read afresh
     changed();
 }
 
 void LocationsViewLogic::actionAccepted()
 {
-    setShown(m_alertOpen, false);
+    m_alert->setOpen(false);
+    drawAccount();
     changed();
 }
 
-QVariantMap LocationsViewLogic::account() const
+void LocationsViewLogic::drawAccount()
 {
     // The counts walk every thermostat of the account and the view reads them
     // at every redraw: only the open account panel needs them.
-    const bool counted = m_alertOpen && m_alertKind == QLatin1String("account");
-    return {{QStringLiteral("personname"), Login::personname()},
+    const bool counted = m_alert->open() && m_alert->kind() == QLatin1String("account");
+    m_alert->setAccount({{QStringLiteral("personname"), Login::personname()},
             {QStringLiteral("username"), Login::username()},
             {QStringLiteral("copyright"), Login::copyright()},
             {QStringLiteral("version"), Login::version()},
             {QStringLiteral("alertCount"), counted ? Locations::alertCount() : 0},
             {QStringLiteral("equipmentCount"), counted ? Locations::equipmentCount() : 0},
-            {QStringLiteral("locationCount"), int(Locations::locations().size())}};
+            {QStringLiteral("locationCount"), int(Locations::locations().size())}});
 }
 
 void LocationsViewLogic::signOut()
 {
-    setShown(m_alertOpen, false);
+    m_alert->setOpen(false);
+    drawAccount();
     changed();
     if (Login::performLogout())
         emit returnToFirstScreen();
@@ -578,43 +559,15 @@ void LocationsViewLogic::signOut()
 
 // ---- change notification
 
-void LocationsViewLogic::setShown(bool &member, bool value)
-{
-    if (member != value) {
-        member = value;
-        m_notify = true;
-    }
-}
-
-void LocationsViewLogic::setShown(int &member, int value)
-{
-    if (member != value) {
-        member = value;
-        m_notify = true;
-    }
-}
-
-void LocationsViewLogic::setShown(QString &member, const QString &value)
-{
-    if (member != value) {
-        member = value;
-        m_notify = true;
-    }
-}
-
 void LocationsViewLogic::changed()
 {
     syncBackListening();
     // The offline overlay covers the screen; a search left open would sit
     // under it, or over it, taking the typing meant for nothing on show.
-    if (m_overlay && m_searchOpen) {
-        m_searchOpen = false;
-        m_notify = true;
+    if (m_popups->overlayVisible() && m_search->open()) {
+        m_search->setOpen(false);
         updateSearchElements();
         return;
     }
-    if (!m_notify)
-        return;
-    m_notify = false;
-    emit shownChanged();
+    ScreenLogic::changed();
 }

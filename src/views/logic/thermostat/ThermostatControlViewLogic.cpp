@@ -56,7 +56,7 @@ ThermostatControlViewLogic::ThermostatControlViewLogic(QObject *parent)
     });
     m_session->setConfirmation(m_confirmation);
     connect(m_session, &ChangeSession::changed, this, [this] {
-        m_notify = true;
+        markShown();
         changed();
     });
     connect(m_session, &ChangeSession::sendingChanged, this, [this] {
@@ -128,7 +128,7 @@ ThermostatControlViewLogic::ThermostatControlViewLogic(bool tablet, QObject *par
     : ThermostatControlViewLogic(parent)
 {
     m_tablet = tablet;
-    build();
+    buildOnce();
 }
 
 ThermostatControlViewLogic::~ThermostatControlViewLogic()
@@ -145,11 +145,6 @@ void ThermostatControlViewLogic::setBusy(bool on)
     set(m_loading, on);
 }
 
-void ThermostatControlViewLogic::componentComplete()
-{
-    build();
-}
-
 void ThermostatControlViewLogic::setTablet(bool tablet)
 {
     if (tablet == m_tablet)
@@ -163,15 +158,12 @@ void ThermostatControlViewLogic::setViewHeight(double height)
     if (height == m_height)
         return;
     m_height = height;
-    m_notify = true;
+    markShown();
     changed();
 }
 
 void ThermostatControlViewLogic::build()
 {
-    if (m_built)
-        return;
-    m_built = true;
     if (m_tablet) {
         // The tablet's panel is the locations screen's, beside this one.
         delete m_confirmation;
@@ -487,8 +479,5 @@ void ThermostatControlViewLogic::pagerChanged(int selectedIndex)
 void ThermostatControlViewLogic::changed()
 {
     set(m_state, viewState());
-    if (!m_notify)
-        return;
-    m_notify = false;
-    emit shownChanged();
+    ScreenLogic::changed();
 }

@@ -24,10 +24,9 @@ class RefreshLoop;
 // weather block; on a tablet the locations screen beside hosts the panel and
 // the refresh (ChangeHost), reached through the application-wide channel
 // (HostedConfirmation).
-class ThermostatControlViewLogic : public ScreenLogic, public QQmlParserStatus
+class ThermostatControlViewLogic : public ScreenLogic
 {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(bool tablet READ tablet WRITE setTablet NOTIFY tabletChanged)
     // The tablet's height picks its compact state.
@@ -80,9 +79,6 @@ public:
     explicit ThermostatControlViewLogic(QObject *parent = nullptr);
     ThermostatControlViewLogic(bool tablet, QObject *parent);
     ~ThermostatControlViewLogic() override;
-
-    void classBegin() override {}
-    void componentComplete() override;
 
     bool tablet() const { return m_tablet; }
     void setTablet(bool tablet);
@@ -187,18 +183,17 @@ public:
 
 signals:
     void tabletChanged();
-    void shownChanged();
     // The view moves its pager, animated.
     void pagerMoveTo(int index);
 
 protected:
+    void build() override;
     void onActivated() override;
     void onDeactivated() override;
     void onApplicationActivated() override;
     void onApplicationDeactivated() override;
 
 private:
-    void build();
     // What an event of Locations' channel does here.
     void dispatch(const QString &name, QObject *related);
     void indexChanged();
@@ -235,18 +230,9 @@ private:
     void refreshStart();
     void refreshFinished();
 
-    template <typename T>
-    void set(T &member, const T &value)
-    {
-        if (member != value) {
-            member = value;
-            m_notify = true;
-        }
-    }
-    void changed();
+    void changed() override;
 
     bool m_tablet = false;
-    bool m_built = false;
     bool m_fullScreen = true;
     double m_height = 0;
     ThermostatPagesModel *m_pages;
@@ -289,6 +275,4 @@ private:
     bool m_cancelEnabled = false;
     bool m_unoccOpen = false;
     Immediate m_immediate = Immediate::None; // an immediate send of ours in flight
-
-    bool m_notify = false;
 };

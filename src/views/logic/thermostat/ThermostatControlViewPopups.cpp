@@ -73,7 +73,7 @@ void ThermostatControlViewLogic::modePopupRequested(QObject *related)
     set(m_modeLabels, EquipmentMode::ConvertToArray(e.value(QLatin1String("modeavail"))).value_or(QStringList()));
     set(m_modeSelected, ThermostatControlPageLogic::modeIndexIn(m_modeLabels, numberOf(e, "mode")));
     set(m_modeOpen, true);
-    m_notify = true;
+    markShown();
     changed();
 }
 
@@ -90,7 +90,7 @@ void ThermostatControlViewLogic::overridePopupRequested(QObject *related)
         set(m_cancelEnabled, choice.cancelEnabled);
         set(m_overrideOpen, true);
     }
-    m_notify = true;
+    markShown();
     changed();
 }
 

@@ -55,17 +55,12 @@ ThermostatViewLogic::ThermostatViewLogic(bool tablet, QObject *parent)
     : ThermostatViewLogic(parent)
 {
     m_tablet = tablet;
-    build();
+    buildOnce();
 }
 
 ThermostatViewLogic::~ThermostatViewLogic()
 {
     listenForBack(false);
-}
-
-void ThermostatViewLogic::componentComplete()
-{
-    build();
 }
 
 void ThermostatViewLogic::setTablet(bool tablet)
@@ -78,9 +73,6 @@ void ThermostatViewLogic::setTablet(bool tablet)
 
 void ThermostatViewLogic::build()
 {
-    if (m_built)
-        return;
-    m_built = true;
     redraw();
 }
 
@@ -164,7 +156,7 @@ void ThermostatViewLogic::enterMessages()
     if (m_messages)
         return;
     m_messages = true;
-    m_notify = true;
+    markShown();
     drawTitle();
     if (screenActive())
         listenForBack(true);
@@ -176,7 +168,7 @@ void ThermostatViewLogic::leaveMessages()
     if (!m_messages)
         return;
     m_messages = false;
-    m_notify = true;
+    markShown();
     drawTitle();
     if (!m_tablet)
         listenForBack(false);
@@ -283,21 +275,4 @@ void ThermostatViewLogic::signOut()
     changed();
     if (Login::performLogout())
         emit returnToFirstScreen();
-}
-
-template <typename T>
-void ThermostatViewLogic::set(T &member, const T &value)
-{
-    if (member != value) {
-        member = value;
-        m_notify = true;
-    }
-}
-
-void ThermostatViewLogic::changed()
-{
-    if (!m_notify)
-        return;
-    m_notify = false;
-    emit shownChanged();
 }
