@@ -77,18 +77,15 @@ Item {
                 x: Theme.margin
                 width: parent.width / 2 - x
                 height: parent.height
-                Text {
+                ThemedText {
                     id: indoorTempLabel
                     objectName: "indoorTempLabel"
                     y: logic.readings.tempTop
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: logic.readings.tempText
-                    textFormat: Text.PlainText
-                    font.family: Theme.fontFamily
                     font.pixelSize: logic.readings.tempFontSize
                     font.bold: true
-                    color: Theme.textPrimary
                     Accessible.name: qsTr("Indoor temperature %1").arg(text)
                 }
                 ThemedText {
