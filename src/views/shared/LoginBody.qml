@@ -27,16 +27,19 @@ ScreenBody {
         target: body.logic
         function onFocusRequested(target) { body.moveFocus(target) }
         function onLoadingChanged() {
-            body.logic.loading ? loadingHUD.open() : loadingHUD.close()
+            if (body.logic.loading || popupsPart.item)
+                body.popups().showLoading()
         }
         function onAlertChanged() {
-            if (body.logic.alertOpen) {
-                alert.open()
-                alert.text = body.logic.alertText
-            } else {
-                alert.close()
-            }
+            if (body.logic.alertOpen || popupsPart.item)
+                body.popups().showAlert()
         }
+    }
+
+    // The message and the busy pop-up, made the first time either shows.
+    function popups() {
+        popupsPart.active = true
+        return popupsPart.item
     }
 
     function moveFocus(target) {
@@ -283,12 +286,9 @@ ScreenBody {
         }
     }
 
-    Alert {
-        id: alert
-        buttons: [qsTr("OK")]
-        onAccept: body.logic.onAlertAccept()
-    }
-    AlertLoading {
-        id: loadingHUD
+    LazyPart {
+        id: popupsPart
+        source: "LoginPopups.qml"
+        onLoaded: item.logic = body.logic
     }
 }
