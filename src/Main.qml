@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Norlet.Controls
 
 // The root window: holds exactly one navigator, chosen once at start-up.
