@@ -393,6 +393,9 @@ private slots:
             QObject *feedback = app->object(QStringLiteral("feedbackCallout"));
             QVERIFY(feedback);
             QTRY_VERIFY(feedback->property("opened").toBool());
+            // The feedback screen's own message and busy pop-up wait for their
+            // first showing too: the sign-in screen's are the only ones made.
+            QCOMPARE(app->window->findChildren<QObject *>(QStringLiteral("alertLoading")).size(), 1);
             QMetaObject::invokeMethod(login, "feedbackClose_clickHandler");
             QTRY_VERIFY(!feedback->property("visible").toBool());
         }

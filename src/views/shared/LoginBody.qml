@@ -26,20 +26,6 @@ ScreenBody {
     Connections {
         target: body.logic
         function onFocusRequested(target) { body.moveFocus(target) }
-        function onLoadingChanged() {
-            if (body.logic.loading || popupsPart.item)
-                body.popups().showLoading()
-        }
-        function onAlertChanged() {
-            if (body.logic.alertOpen || popupsPart.item)
-                body.popups().showAlert()
-        }
-    }
-
-    // The message and the busy pop-up, made the first time either shows.
-    function popups() {
-        popupsPart.active = true
-        return popupsPart.item
     }
 
     function moveFocus(target) {
@@ -286,9 +272,7 @@ ScreenBody {
         }
     }
 
-    LazyPart {
-        id: popupsPart
-        source: "LoginPopups.qml"
-        onLoaded: item.logic = body.logic
+    ScreenPopups {
+        logic: body.logic
     }
 }

@@ -1,14 +1,12 @@
 import QtQuick
 import Norlet.Controls
-import Norlet.Screens
 
-// The sign-in screen's one-button message and busy pop-up, made the first
-// time either shows (LoginBody): most starts show neither, so the first frame
-// does not wait for them.
+// What ScreenPopups makes the first time either pop-up shows: the screen's
+// one-button message and its busy pop-up.
 Item {
     id: popups
 
-    property LoginViewLogic logic
+    property QtObject logic
 
     function showLoading() {
         popups.logic.loading ? loadingHUD.open() : loadingHUD.close()
