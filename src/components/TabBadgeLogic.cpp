@@ -1,5 +1,6 @@
 #include "TabBadgeLogic.h"
 
+#include "controllers/Events.h"
 #include "controllers/Locations.h"
 #include "utils/EventChannel.h"
 
@@ -18,8 +19,7 @@ void TabBadgeLogic::setOnDisplay(bool on)
     m_onDisplay = on;
     if (on) {
         m_listening = connect(Locations::events(), &EventChannel::fired, this, [this](const QString &name) {
-            if (name == QLatin1String("locations") || name == QLatin1String("locationSelectedIndex")
-                || name == QLatin1String("equipmentSelectedIndex"))
+            if (Events::isListOrSelection(name))
                 indexChanged();
         });
     } else {

@@ -1,5 +1,6 @@
 #include "components/TileBadges.h"
 
+#include "controllers/Events.h"
 #include "controllers/Locations.h"
 #include "utils/EventChannel.h"
 #include "utils/Platform.h"
@@ -66,8 +67,7 @@ void TileBadges::setOnDisplay(bool on)
     m_connection = {};
     if (on) {
         m_connection = connect(Locations::events(), &EventChannel::fired, this, [this](const QString &name) {
-            if (name == QLatin1String("locations") || name == QLatin1String("locationSelectedIndex")
-                || name == QLatin1String("equipmentSelectedIndex"))
+            if (Events::isListOrSelection(name))
                 indexChanged();
         });
         indexChanged();

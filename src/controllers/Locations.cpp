@@ -1,5 +1,6 @@
 #include "controllers/Locations.h"
 
+#include "controllers/Events.h"
 #include "controllers/Login.h"
 #include "services/AnswerWorker.h"
 #include "services/PendingCall.h"
@@ -289,7 +290,7 @@ void Locations::setLocations(const QJsonArray &list)
     s.locationDataAvailable = !s.locations.isEmpty();
     s.locationLastUpdate = Clock::current().now();
     updateSelectedObjects();
-    fire(QStringLiteral("locations"));
+    fire(Events::Locations);
 }
 
 QJsonArray Locations::baseline()
@@ -305,7 +306,7 @@ bool Locations::locationDataAvailable()
 void Locations::setLocationDataAvailable(bool available)
 {
     st().locationDataAvailable = available;
-    fire(QStringLiteral("locations"));
+    fire(Events::Locations);
 }
 
 QDateTime Locations::locationLastUpdate()
@@ -316,7 +317,7 @@ QDateTime Locations::locationLastUpdate()
 void Locations::setLocationLastUpdate(const QDateTime &when)
 {
     st().locationLastUpdate = when;
-    fire(QStringLiteral("locations"));
+    fire(Events::Locations);
 }
 
 void Locations::resetLocations()
@@ -343,7 +344,7 @@ void Locations::setLocationSelectedIndex(int index)
 {
     st().locationSelectedIndex = index;
     updateSelectedObjects();
-    fire(QStringLiteral("locationSelectedIndex"));
+    fire(Events::LocationSelectedIndex);
 }
 
 int Locations::equipmentSelectedIndex()
@@ -355,7 +356,7 @@ void Locations::setEquipmentSelectedIndex(int index)
 {
     st().equipmentSelectedIndex = index;
     updateSelectedObjects();
-    fire(QStringLiteral("equipmentSelectedIndex"));
+    fire(Events::EquipmentSelectedIndex);
 }
 
 void Locations::updateSelectedObjects()
@@ -505,7 +506,7 @@ void Locations::setSetpoint(double step)
     if (std::isfinite(heat))
         e.insert(QStringLiteral("heat"), numberValue(heat));
     storeEquipment(std::move(e));
-    fire(QStringLiteral("equipment"));
+    fire(Events::Equipment);
 }
 
 void Locations::setMode(const QVariant &labelOrCode)
@@ -559,7 +560,7 @@ void Locations::setMode(const QVariant &labelOrCode)
     }
     e.insert(QStringLiteral("mode"), numberValue(mode));
     storeEquipment(std::move(e));
-    fire(QStringLiteral("equipment"));
+    fire(Events::Equipment);
 }
 
 void Locations::setEquipmentField(const QString &field, const QJsonValue &value)

@@ -1,5 +1,6 @@
 #include "controllers/Login.h"
 
+#include "controllers/Events.h"
 #include "controllers/Locations.h"
 #include "services/PendingCall.h"
 #include "services/TessalyCloud.h"
@@ -67,9 +68,9 @@ std::unique_ptr<EventChannel> &channelPtr()
     return c;
 }
 
-void fire(const char *name)
+void fire(const QString &name)
 {
-    Login::events()->fire(QString::fromLatin1(name));
+    Login::events()->fire(name);
 }
 
 // A text field of the answer; absent or null stays without value.
@@ -96,12 +97,12 @@ std::optional<QString> reasonOf(const QJsonObject &answer)
 void responderResult(const std::optional<QJsonObject> &answer)
 {
     if (!answer) {
-        fire("fault");
+        fire(Events::LoginFault);
         return;
     }
     const QJsonValue result = answer->value(QLatin1String("result"));
     if (!Convert::countsAsTrue(result)) {
-        fire("fault");
+        fire(Events::LoginFault);
         return;
     }
     const QJsonObject r = result.toObject(); // a result of true carries no fields
@@ -112,22 +113,22 @@ void responderResult(const std::optional<QJsonObject> &answer)
     Locations::setLocations(r.value(QLatin1String("stats")).toArray());
     Locations::setEquipmentSelectedIndex(0);
     Locations::setLocationSelectedIndex(0);
-    fire("success");
+    fire(Events::LoginSuccess);
 }
 
 void responderFault()
 {
-    fire("fault");
+    fire(Events::LoginFault);
 }
 
 void responderFeedbackResult(const QString &)
 {
-    fire("feedback_success");
+    fire(Events::FeedbackSuccess);
 }
 
 void responderFeedbackFault()
 {
-    fire("feedback_fault");
+    fire(Events::FeedbackFault);
 }
 
 void responderCountriesResult(const QJsonValue &decoded)
@@ -139,7 +140,7 @@ void responderCountriesResult(const QJsonValue &decoded)
     const bool noStates = states.isArray() && states.toArray().isEmpty();
     // Anything but the two lists in their expected shape keeps the previous ones.
     if (!countries.isArray() || !(states.isObject() || noStates)) {
-        fire("countries_fault");
+        fire(Events::CountriesFault);
         return;
     }
     State &s = st();
@@ -153,18 +154,18 @@ void responderCountriesResult(const QJsonValue &decoded)
             s.countriesSelectedIndex = int(i);
     }
     s.statesSelectedIndex = 0;
-    fire("countries_success");
+    fire(Events::CountriesSuccess);
 }
 
 void responderCountriesFault()
 {
-    fire("countries_fault");
+    fire(Events::CountriesFault);
 }
 
 void accountFault(const QString &message)
 {
     st().accountError = message;
-    fire("account_fault");
+    fire(Events::AccountFault);
 }
 
 void responderAccountResult(const QString &text)
@@ -180,7 +181,7 @@ void responderAccountResult(const QString &text)
         return;
     }
     st().deviceID = Convert::valueText(deviceID);
-    fire("account_success");
+    fire(Events::AccountSuccess);
 }
 
 void responderUserAccountResult(const QString &text)
@@ -194,7 +195,7 @@ void responderUserAccountResult(const QString &text)
         accountFault(reasonOf(*answer).value_or(TextUnknownEmail));
         return;
     }
-    fire("account_success");
+    fire(Events::AccountSuccess);
 }
 
 void responderAccountFault()
@@ -205,7 +206,7 @@ void responderAccountFault()
 void verifyFault(const QString &message)
 {
     st().accountError = message;
-    fire("accountverify_fault");
+    fire(Events::AccountVerifyFault);
 }
 
 void responderAccountVerifyResult(const QString &text)
@@ -219,7 +220,7 @@ void responderAccountVerifyResult(const QString &text)
         verifyFault(reasonOf(*answer).value_or(TextVerifyRefused));
         return;
     }
-    fire("accountverify_success");
+    fire(Events::AccountVerifySuccess);
 }
 
 void responderAccountVerifyFault()

@@ -162,8 +162,16 @@ class TestAppAccessibility : public AppWindowHarness
         e.view = e.value.section(QLatin1Char('.'), 0, 0);
         e.property = e.value.section(QLatin1Char('.'), 1);
         if (QObject *logic = logicOf(e.view); logic && !e.property.isEmpty())
-            e.before = logic->property(e.property.toLatin1());
+            e.before = propertyAt(logic, e.property);
         return e;
+    }
+    // A property of the logic or, with dots, of one of its parts ("changeHost.viewState").
+    static QVariant propertyAt(QObject *logic, const QString &path)
+    {
+        const QStringList names = path.split(QLatin1Char('.'));
+        for (int i = 0; logic && i < names.size() - 1; ++i)
+            logic = logic->property(names.at(i).toLatin1()).value<QObject *>();
+        return logic ? logic->property(names.last().toLatin1()) : QVariant();
     }
     bool holds(const Effect &e) const
     {
@@ -176,7 +184,7 @@ class TestAppAccessibility : public AppWindowHarness
         QObject *logic = logicOf(e.view);
         if (!logic)
             return false;
-        const QVariant now = logic->property(e.property.toLatin1());
+        const QVariant now = propertyAt(logic, e.property);
         if (e.kind == QLatin1String("flip"))
             return now != e.before;
         return now.toBool() == (e.kind == QLatin1String("true"));
@@ -269,9 +277,9 @@ private slots:
             row("signup", "firstnameFieldMask", "shown:firstnameField");
             row("feedback", "star3", "flip:feedbackBody.litStars");
             row("control", "tab1", "flip:ThermostatView.currentTab");
-            row("control", "warmerButton", tab ? "flip:LocationsView.viewState" : "flip:ThermostatControlView.viewState");
+            row("control", "warmerButton", tab ? "flip:LocationsView.changeHost.viewState" : "flip:ThermostatControlView.viewState");
             row("edit", tab ? "editCancel" : "hwConfirmationPanelButton1",
-                tab ? "flip:LocationsView.viewState" : "flip:ThermostatControlView.viewState");
+                tab ? "flip:LocationsView.changeHost.viewState" : "flip:ThermostatControlView.viewState");
             row("info", "alertsButton", "true:thermostatInfoBody.dialogOpen");
             row("configure", "fanButton", "true:thermostatConfigureBody.dialogOpen");
             row("fan", "otherSegment", "flip:thermostatConfigureBody.barIndex");

@@ -149,12 +149,12 @@ private slots:
         }
         // The options dialog answers Back itself; Back never goes through it.
         QMetaObject::invokeMethod(locations, "actionButtonClicked");
-        QTRY_VERIFY(locations->property("actionAlertOpen").toBool());
+        QTRY_VERIFY(locations->property("alert").value<QObject *>()->property("open").toBool());
         back();
         QTest::qWait(100);
         QVERIFY(isScreen(current(), QStringLiteral("LocationsView")));
         QMetaObject::invokeMethod(locations, "actionAccepted");
-        QTRY_VERIFY(!locations->property("actionAlertOpen").toBool());
+        QTRY_VERIFY(!locations->property("alert").value<QObject *>()->property("open").toBool());
 
         // With every dialog gone, Back goes back to the sign-in screen on a
         // phone; on a tablet the locations screen stays (sign-out leaves it).

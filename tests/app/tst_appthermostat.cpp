@@ -28,6 +28,12 @@ class TestAppThermostat : public AppWindowHarness
     {
         return logicOf<T>(QLatin1String(body));
     }
+    // The state of the tablet's change panel, held by the locations screen's change host.
+    static QString panelState(const QObject *locations)
+    {
+        const QObject *host = locations->property("changeHost").value<QObject *>();
+        return host ? host->property("viewState").toString() : QString();
+    }
     // A pop-up is no item: found among the QObject children of its owner.
     bool popupShown(const char *name) const
     {
@@ -626,19 +632,19 @@ private slots:
         QQuickItem *warmer = inThermostatArea(QStringLiteral("warmerButton"));
         QVERIFY(warmer);
         tapAt(warmer->mapToScene(QPointF(warmer->width() / 2, warmer->height() / 2)));
-        QVERIFY(until([locations] { return locations->property("viewState").toString() == QLatin1String("edit"); }));
+        QVERIFY(until([locations] { return panelState(locations) == QLatin1String("edit"); }));
         QTest::qWait(400); // the panel slides in
         tap(QStringLiteral("editAccept"));
         QVERIFY(until([this] { return requestsOf("change") == 1; }));
         QVERIFY(until([control, locations] {
             return !control->property("loadingOpen").toBool()
-                && locations->property("viewState").toString() == QLatin1String("default");
+                && panelState(locations) == QLatin1String("default");
         }));
         for (const auto &r : m_cloud.requests())
             if (r.op == QLatin1String("change"))
                 QCOMPARE(r.value(QStringLiteral("id")), id);
         QCOMPARE(Locations::equipmentObject().value("name").toString(), name);
-        QCOMPARE(locations->property("listSelection").toInt(), row);
+        QCOMPARE(locations->property("rows").value<QObject *>()->property("selection").toInt(), row);
         QCOMPARE(control->property("pagerIndex").toInt(), row);
     }
 
@@ -680,7 +686,7 @@ private slots:
         QQuickItem *warmer = inThermostatArea(QStringLiteral("warmerButton"));
         QVERIFY(warmer);
         tapAt(warmer->mapToScene(QPointF(warmer->width() / 2, warmer->height() / 2)));
-        QVERIFY(until([locations] { return locations->property("viewState").toString() == QLatin1String("edit"); }));
+        QVERIFY(until([locations] { return panelState(locations) == QLatin1String("edit"); }));
         QTest::qWait(400); // the panel slides in
         m_cloud.clearRequests();
 
@@ -706,16 +712,16 @@ private slots:
             .value("equipment").toArray().at(Locations::equipmentSelectedIndex()).toObject();
         QCOMPARE(confirmed.value(field).toDouble(), heat + 1);
         QCOMPARE(events, (QStringList{QStringLiteral("equipment_change_accept"), QStringLiteral("equipment_change_stop")}));
-        QCOMPARE(locations->property("viewState").toString(), QStringLiteral("default"));
+        QCOMPARE(panelState(locations), QStringLiteral("default"));
         QVERIFY(!control->property("alertOpen").toBool());
 
         // Back in the foreground the page shows the sent value.
         AppLifecycle::instance()->setActive(true);
-        QVERIFY(until([locations] { return !locations->property("refreshing").toBool(); }));
+        QVERIFY(until([locations] { return !locations->property("refresh").value<QObject *>()->property("refreshing").toBool(); }));
         QQuickItem *heatTo = inThermostatArea(field + QStringLiteral("SPGroup"));
         QVERIFY(heatTo);
         QCOMPARE(heatTo->property("text").toString(), QStringLiteral("%1°").arg(heat + 1));
-        QCOMPARE(locations->property("listSelection").toInt(), Locations::equipmentSelectedIndex());
+        QCOMPARE(locations->property("rows").value<QObject *>()->property("selection").toInt(), Locations::equipmentSelectedIndex());
     }
 
     // A tablet change not yet sent when the application leaves for the
@@ -756,29 +762,29 @@ private slots:
         QVERIFY(until([control] { return control->property("changePending").toBool(); }));
         QVERIFY(until([&] { return heatShown(heat + 1); }));
         if (panelShown) {
-            QVERIFY(until([locations] { return locations->property("viewState").toString() == QLatin1String("edit"); }));
+            QVERIFY(until([locations] { return panelState(locations) == QLatin1String("edit"); }));
             QTest::qWait(400); // the panel slides in
         }
         AppLifecycle::instance()->setActive(false);
         QVERIFY(until([control] { return !control->property("changePending").toBool(); }));
         QVERIFY(events.contains(QStringLiteral("equipment_change_cancel")));
         letTimePass(1000); // the wait would have ended
-        QCOMPARE(locations->property("viewState").toString(), QStringLiteral("default"));
+        QCOMPARE(panelState(locations), QStringLiteral("default"));
         QCOMPARE(Locations::equipmentObject().value("heat").toDouble(), heat);
 
         AppLifecycle::instance()->setActive(true);
-        QVERIFY(until([locations] { return !locations->property("refreshing").toBool(); }));
+        QVERIFY(until([locations] { return !locations->property("refresh").value<QObject *>()->property("refreshing").toBool(); }));
         QVERIFY(until([&] { return heatShown(heat); }));
         render(QStringLiteral("edit-background-%1").arg(panelShown ? "panel" : "wait"));
         QCOMPARE(requestsOf("change"), 0);
 
         step();
-        QVERIFY(until([locations] { return locations->property("viewState").toString() == QLatin1String("edit"); }));
+        QVERIFY(until([locations] { return panelState(locations) == QLatin1String("edit"); }));
         QTest::qWait(400);
         tap(QStringLiteral("editAccept"));
         QVERIFY(until([this, control, locations] {
             return requestsOf("change") == 1 && !control->property("loadingOpen").toBool()
-                && locations->property("viewState").toString() == QLatin1String("default");
+                && panelState(locations) == QLatin1String("default");
         }));
         for (const auto &r : m_cloud.requests())
             if (r.op == QLatin1String("change"))
@@ -872,7 +878,7 @@ private slots:
         QCOMPARE(info()->messageText(), QStringLiteral("Back at six"));
 
         QMetaObject::invokeMethod(locations, "refreshTapped");
-        QVERIFY(until([locations] { return !locations->property("refreshing").toBool(); }));
+        QVERIFY(until([locations] { return !locations->property("refresh").value<QObject *>()->property("refreshing").toBool(); }));
         QVERIFY(info()->composerShown());
         QCOMPARE(info()->messageText(), QStringLiteral("Back at six"));
 

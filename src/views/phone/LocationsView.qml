@@ -49,7 +49,7 @@ Item {
     // ---- action bar
     ActionBar {
         id: actionBar
-        title: logic.title
+        title: logic.actionBar.title
         actionContent: [ LocationsActionBarButtons { logic: logic } ]
     }
 
@@ -85,7 +85,7 @@ Item {
             x: Theme.margin
             width: parent.width - x - refreshArea.width
             elide: Text.ElideRight
-            text: logic.lastUpdateText
+            text: logic.refresh.lastUpdateText
             font.pixelSize: Theme.fontSmall
             color: Theme.textSecondary
         }
@@ -95,7 +95,7 @@ Item {
             anchors.right: parent.right
             width: 44
             height: parent.height
-            refreshing: logic.refreshing
+            refreshing: logic.refresh.refreshing
             onTapped: logic.refreshTapped()
         }
         Rectangle {
@@ -125,9 +125,9 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: logic.searchBottom
+        anchors.bottomMargin: logic.search.bottom
         anchors.top: actionBar.bottom
-        wanted: logic.searchOpen
+        wanted: logic.search.open
         function focusInput() {
             active = true
             item.focusInput()

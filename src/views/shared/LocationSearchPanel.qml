@@ -14,9 +14,9 @@ Rectangle {
 
     function focusInput() { searchInput.forceActiveFocus() }
 
-    visible: logic.searchOpen
+    visible: logic.search.open
     // A hidden item keeps the keyboard focus; a disabled one gives it up.
-    enabled: logic.searchOpen
+    enabled: logic.search.open
     z: 3
     color: Theme.background
 
@@ -49,12 +49,12 @@ Rectangle {
                 border.color: searchInput.activeFocus ? Theme.primary : Theme.divider
             }
             Accessible.name: qsTr("Search locations")
-            onTextChanged: searchGroup.logic.searchQuery = text
+            onTextChanged: searchGroup.logic.search.query = text
             Connections {
-                target: searchGroup.logic
-                function onSearchQueryChanged() {
-                    if (searchInput.text !== searchGroup.logic.searchQuery)
-                        searchInput.text = searchGroup.logic.searchQuery
+                target: searchGroup.logic.search
+                function onQueryChanged() {
+                    if (searchInput.text !== searchGroup.logic.search.query)
+                        searchInput.text = searchGroup.logic.search.query
                 }
             }
         }
@@ -95,7 +95,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
         clip: true
-        model: searchGroup.logic.searchResults
+        model: searchGroup.logic.search.results
         delegate: LocationItemRendererSearch {
             required property int index
             required property string name

@@ -13,18 +13,18 @@ Row {
     ActionBarButton {
         id: searchButton
         objectName: "searchButton"
-        visible: buttons.logic.searchButtonVisible
+        visible: buttons.logic.actionBar.searchButtonVisible
         // Nothing opens under the offline overlay.
-        enabled: !buttons.logic.overlayVisible
-        icon: buttons.logic.searchOpen ? "qrc:/com/norlet/images/x.svg" : "qrc:/com/norlet/images/search.svg"
-        name: buttons.logic.searchOpen ? qsTr("Close search") : qsTr("Search")
+        enabled: !buttons.logic.popups.overlayVisible
+        icon: buttons.logic.search.open ? "qrc:/com/norlet/images/x.svg" : "qrc:/com/norlet/images/search.svg"
+        name: buttons.logic.search.open ? qsTr("Close search") : qsTr("Search")
         onClicked: buttons.logic.searchButtonClicked()
     }
     ActionBarButton {
         id: actionButton
         objectName: "actionButton"
-        visible: buttons.logic.actionButtonVisible
-        enabled: !buttons.logic.overlayVisible
+        visible: buttons.logic.actionBar.actionButtonVisible
+        enabled: !buttons.logic.popups.overlayVisible
         icon: "qrc:/com/norlet/images/gear.svg"
         name: qsTr("Options")
         onClicked: buttons.logic.actionButtonClicked()

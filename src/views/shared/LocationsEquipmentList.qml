@@ -29,7 +29,7 @@ ListView {
             message: model.message
             temperature: model.temperature
             alertCount: model.alertCount
-            selected: index === list.logic.listSelection
+            selected: index === list.logic.rows.selection
             onClicked: list.logic.rowTapped(index)
         }
     }
@@ -45,7 +45,7 @@ ListView {
             message: model.message
             temperature: model.temperature
             alertCount: model.alertCount
-            selected: index === list.logic.listSelection
+            selected: index === list.logic.rows.selection
             onClicked: list.logic.rowTapped(index)
         }
     }

@@ -50,7 +50,7 @@ Rectangle {
         objectName: "leftNav"
         x: pager.navInset
         y: isNaN(pager.navTop) ? (pager.height - height) / 2 : pager.navTop
-        visible: pager.logic.leftNavVisible
+        visible: pager.logic.pager.leftNavVisible
         skin: pager.leftSkin
         name: qsTr("Previous location")
         onClicked: pager.logic.leftNavClicked()
@@ -60,7 +60,7 @@ Rectangle {
         objectName: "rightNav"
         x: parent.width - width - pager.navInset
         y: isNaN(pager.navTop) ? (pager.height - height) / 2 : pager.navTop
-        visible: pager.logic.rightNavVisible
+        visible: pager.logic.pager.rightNavVisible
         skin: pager.rightSkin
         name: qsTr("Next location")
         onClicked: pager.logic.rightNavClicked()
@@ -69,11 +69,11 @@ Rectangle {
     Dots {
         id: dots
         objectName: "dots"
-        visible: pager.logic.dotsVisible
+        visible: pager.logic.pager.dotsVisible
         anchors.horizontalCenter: parent.horizontalCenter
         y: pager.dotsTop
-        count: pager.logic.dotsCount
-        current: pager.logic.dotsCurrent
+        count: pager.logic.pager.dotsCount
+        current: pager.logic.pager.dotsCurrent
         dotColor: Theme.textOnPrimary
         dotSize: 6
     }

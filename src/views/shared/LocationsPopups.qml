@@ -19,31 +19,35 @@ Item {
     z: 4
 
     Connections {
-        target: popups.logic
+        target: popups.logic.popups
+        function onShownChanged() { popups.sync() }
+    }
+    Connections {
+        target: popups.logic.alert
         function onShownChanged() { popups.sync() }
     }
     Component.onCompleted: sync()
 
     function sync() {
-        if (logic.loadingOpen)
+        if (logic.popups.loadingOpen)
             loadingHUD.active = true
         const hud = loadingHUD.item
         if (hud) {
-            if (logic.loadingOpen && !hud.visible)
+            if (logic.popups.loadingOpen && !hud.visible)
                 hud.open()
-            else if (!logic.loadingOpen && hud.visible)
+            else if (!logic.popups.loadingOpen && hud.visible)
                 hud.close()
         }
-        if (logic.actionAlertOpen)
+        if (logic.alert.open)
             actionAlert.active = true
         const alert = actionAlert.item
         if (!alert)
             return
-        if (logic.actionAlertOpen) {
+        if (logic.alert.open) {
             if (!alert.visible)
                 alert.open()
-            alert.title = logic.actionAlertTitle
-            const body = logic.actionAlertKind === "account" ? alert.accountContent : alert.optionsContent
+            alert.title = logic.alert.title
+            const body = logic.alert.kind === "account" ? alert.accountContent : alert.optionsContent
             if (alert.content !== body)
                 alert.content = body
         } else if (alert.visible) {
@@ -66,8 +70,8 @@ Item {
             objectName: "offlineHUD"
             anchors.fill: parent
             z: 10
-            wanted: popups.logic.overlayVisible && popups.logic.screenActive
-            visible: popups.logic.overlayVisible
+            wanted: popups.logic.popups.overlayVisible && popups.logic.screenActive
+            visible: popups.logic.popups.overlayVisible
             sourceComponent: AlertOffline {
                 onOfflineRetry: popups.logic.offlineRetry()
                 onOfflineSignout: popups.logic.signOut()
@@ -104,7 +108,7 @@ Item {
                 visible: false
                 // Narrower on the smallest phones, so the box keeps its margin.
                 width: Math.min(implicitWidth, dialog.width - 20 - 2 * Theme.margin)
-                account: popups.logic.account
+                account: popups.logic.alert.account
             }
         }
     }

@@ -33,16 +33,16 @@ Item {
     // ---- offline: the name and "OFFLINE"
     LazyPart {
         anchors.fill: parent
-        wanted: logic.offline
+        wanted: logic.status.offline
         sourceComponent: Item {
             Text {
                 id: equipmentOfflineLabel
                 objectName: "equipmentOfflineLabel"
-                visible: logic.offline
+                visible: logic.status.offline
                 anchors.centerIn: parent
                 width: parent.width - 2 * Theme.margin
                 horizontalAlignment: Text.AlignHCenter
-                text: logic.offlineText
+                text: logic.status.offlineText
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 lineHeight: 1.15
@@ -50,7 +50,7 @@ Item {
                 font.pixelSize: Theme.fontLarge
                 font.bold: true
                 color: Theme.offline
-                Accessible.name: logic.name + " " + qsTr("offline")
+                Accessible.name: logic.status.name + " " + qsTr("offline")
             }
         }
     }
@@ -67,7 +67,7 @@ Item {
         Item {
             id: equipmentGroup
             objectName: "equipmentGroup"
-            visible: !logic.offline
+            visible: !logic.status.offline
             width: parent.width
             height: parent.height - barArea.height
 
@@ -80,13 +80,13 @@ Item {
                 Text {
                     id: indoorTempLabel
                     objectName: "indoorTempLabel"
-                    y: logic.tempTop
+                    y: logic.readings.tempTop
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: logic.tempText
+                    text: logic.readings.tempText
                     textFormat: Text.PlainText
                     font.family: Theme.fontFamily
-                    font.pixelSize: logic.tempFontSize
+                    font.pixelSize: logic.readings.tempFontSize
                     font.bold: true
                     color: Theme.textPrimary
                     Accessible.name: qsTr("Indoor temperature %1").arg(text)
@@ -94,17 +94,17 @@ Item {
                 ThemedText {
                     id: equipmentStateLabel
                     objectName: "equipmentStateLabel"
-                    y: logic.stateTop
+                    y: logic.readings.stateTop
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: logic.stateText
+                    text: logic.readings.stateText
                     elide: Text.ElideRight
                     font.pixelSize: Theme.fontSmall
                     font.bold: true
-                    color: logic.state === 1 ? Theme.heating
-                           : logic.state === 2 ? Theme.cooling
-                           : logic.state === 3 ? Theme.waiting
-                           : logic.state === 4 ? Theme.error : Theme.textSecondary
+                    color: logic.readings.state === 1 ? Theme.heating
+                           : logic.readings.state === 2 ? Theme.cooling
+                           : logic.readings.state === 3 ? Theme.waiting
+                           : logic.readings.state === 4 ? Theme.error : Theme.textSecondary
                 }
                 ThemedText {
                     id: equipmentModeLabel
@@ -114,7 +114,7 @@ Item {
                     anchors.topMargin: 4
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: logic.modeLine
+                    text: logic.readings.modeLine
                     elide: Text.ElideRight
                     font.pixelSize: Theme.fontSmall
                     color: Theme.textSecondary
@@ -141,20 +141,20 @@ Item {
                     SetPoint {
                         id: coolSPGroup
                         objectName: "coolSPGroup"
-                        visible: logic.coolVisible
-                        y: logic.bothSetPoints ? 7 : (parent.height - height) / 2
-                        text: logic.coolText
-                        fontSize: logic.coolFontSize
+                        visible: logic.setPoints.coolVisible
+                        y: logic.setPoints.bothSetPoints ? 7 : (parent.height - height) / 2
+                        text: logic.setPoints.coolText
+                        fontSize: logic.setPoints.coolFontSize
                         caption: qsTr("Cool to")
                         tint: Theme.cooling
                     }
                     SetPoint {
                         id: heatSPGroup
                         objectName: "heatSPGroup"
-                        visible: logic.heatVisible
-                        y: logic.bothSetPoints ? parent.height - height - 7 : (parent.height - height) / 2
-                        text: logic.heatText
-                        fontSize: logic.heatFontSize
+                        visible: logic.setPoints.heatVisible
+                        y: logic.setPoints.bothSetPoints ? parent.height - height - 7 : (parent.height - height) / 2
+                        text: logic.setPoints.heatText
+                        fontSize: logic.setPoints.heatFontSize
                         caption: qsTr("Heat to")
                         tint: Theme.heating
                     }
@@ -162,14 +162,14 @@ Item {
 
                 LazyPart {
                     anchors.fill: parent
-                    wanted: logic.buttonsVisible
+                    wanted: logic.setPoints.buttonsVisible
                     sourceComponent: Item {
                         Column {
                             id: tempControlGroup
                             objectName: "tempControlGroup"
-                            visible: logic.buttonsVisible
+                            visible: logic.setPoints.buttonsVisible
                             // Steps that would do nothing look it.
-                            opacity: logic.stepsEnabled ? 1 : 0.45
+                            opacity: logic.setPoints.stepsEnabled ? 1 : 0.45
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: 8
@@ -199,12 +199,12 @@ Item {
 
                 LazyPart {
                     anchors.fill: parent
-                    wanted: logic.offPanelVisible
+                    wanted: logic.setPoints.offPanelVisible
                     sourceComponent: Item {
                         Rectangle {
                             id: tempControlGroupOff
                             objectName: "tempControlGroupOff"
-                            visible: logic.offPanelVisible
+                            visible: logic.setPoints.offPanelVisible
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
                             width: setPoints.buttonWidth + setPointArea.width
@@ -245,18 +245,18 @@ Item {
 
             LazyPart {
                 anchors.fill: parent
-                wanted: logic.modeBarVisible
+                wanted: logic.bars.modeBarVisible
                 sourceComponent: Item {
                     ModeBar {
                         id: modeBar
                         objectName: "modeBar"
-                        visible: logic.modeBarVisible
+                        visible: logic.bars.modeBarVisible
                         anchors.centerIn: parent
                         width: Math.min(285, parent.width - 2 * Theme.margin)
-                        dataProvider: logic.modeList
+                        dataProvider: logic.modeBar.modeList
                         // The bar shows what the thermostat's record says, never a pick
                         // of its own: the page selects the entry after each redraw.
-                        Component.onCompleted: selectedIndex = logic.modeSelectedIndex
+                        Component.onCompleted: selectedIndex = logic.modeBar.modeSelectedIndex
                         onChanging: (event) => {
                             event.preventDefault()
                             logic.mode_changingHandler(event.newIndex)
@@ -270,12 +270,12 @@ Item {
             }
             LazyPart {
                 anchors.fill: parent
-                wanted: logic.awayBarVisible
+                wanted: logic.bars.awayBarVisible
                 sourceComponent: Item {
                     BarPanel {
                         id: awayBar
                         objectName: "awayBar"
-                        visible: logic.awayBarVisible
+                        visible: logic.bars.awayBarVisible
                         label: qsTr("Away")
                         badge: "AWAY"
                         BarButton {
@@ -289,12 +289,12 @@ Item {
             }
             LazyPart {
                 anchors.fill: parent
-                wanted: logic.programBarVisible
+                wanted: logic.bars.programBarVisible
                 sourceComponent: Item {
                     BarPanel {
                         id: programOffBar
                         objectName: "programOffBar"
-                        visible: logic.programBarVisible
+                        visible: logic.bars.programBarVisible
                         label: qsTr("Program")
                         badge: "ON"
                         BarButton {
@@ -308,12 +308,12 @@ Item {
             }
             LazyPart {
                 anchors.fill: parent
-                wanted: logic.commercialBarVisible
+                wanted: logic.bars.commercialBarVisible
                 sourceComponent: Item {
                     Row {
                         id: commercialBar
                         objectName: "commercialBar"
-                        visible: logic.commercialBarVisible
+                        visible: logic.bars.commercialBarVisible
                         anchors.centerIn: parent
                         spacing: Theme.spacing
                         BarButton {
@@ -321,7 +321,7 @@ Item {
                             objectName: "overrideButton"
                             width: (barArea.width - 2 * Theme.margin - Theme.spacing) / 2
                             caption: qsTr("Override")
-                            enabled: logic.overrideEnabled
+                            enabled: logic.overrideBar.overrideEnabled
                             onClicked: logic.overrideButtonClicked(overrideButton)
                         }
                         BarButton {
@@ -329,7 +329,7 @@ Item {
                             objectName: "modeButton"
                             width: overrideButton.width
                             caption: qsTr("Mode")
-                            enabled: logic.modeButtonEnabled
+                            enabled: logic.overrideBar.modeButtonEnabled
                             onClicked: logic.modeButtonClicked(modeButton)
                         }
                     }

@@ -23,9 +23,10 @@ Item {
         id: logic
         tablet: true
         screenActive: activity.active
+        changeHost: ChangeHost { id: changeHost }
     }
 
-    readonly property real pagerHeight: logic.pagerHeight
+    readonly property real pagerHeight: logic.sizing.pagerHeight
     readonly property int listWidth: 360
 
     Connections {
@@ -46,15 +47,15 @@ Item {
     // ---- action bar
     ActionBar {
         id: actionBar
-        title: logic.title
+        title: logic.actionBar.title
         // A shared location's name and owner in two lines instead of the title.
-        titleContentShown: logic.twoLineTitleVisible
+        titleContentShown: logic.actionBar.twoLineTitleVisible
         titleContent: [
             LocationNameExternal {
                 id: locNameExternal
                 objectName: "locNameExternal"
-                title: logic.twoLineTitle
-                subTitle: logic.twoLineSubTitle
+                title: logic.actionBar.twoLineTitle
+                subTitle: logic.actionBar.twoLineSubTitle
                 color: Theme.textOnPrimary
             }
         ]
@@ -80,15 +81,15 @@ Item {
         leftSkin: Component { ButtonLeftLargeSkin {} }
         rightSkin: Component { ButtonRightLargeSkin {} }
         navInset: 8
-        navTop: logic.navTop
-        dotsTop: logic.dotsTop
+        navTop: logic.sizing.navTop
+        dotsTop: logic.sizing.dotsTop
     }
 
     // ---- last update and the refresh button, in the band under the pager
     Rectangle {
         id: statuBarRect
         objectName: "statuBarRect"
-        y: actionBar.height + logic.bandTop
+        y: actionBar.height + logic.sizing.bandTop
         width: parent.width
         height: 30
         color: Theme.surface
@@ -97,17 +98,17 @@ Item {
         id: statusContent
         z: 1
         // On a short screen the two move up into the pager's bottom edge.
-        readonly property bool onPager: logic.lastUpdateTop >= 0
-        y: actionBar.height + (onPager ? logic.lastUpdateTop : logic.bandTop)
+        readonly property bool onPager: logic.sizing.lastUpdateTop >= 0
+        y: actionBar.height + (onPager ? logic.sizing.lastUpdateTop : logic.sizing.bandTop)
         width: parent.width
-        height: onPager ? pagerArea.height - logic.lastUpdateTop : 30
+        height: onPager ? pagerArea.height - logic.sizing.lastUpdateTop : 30
         ThemedText {
             id: lastUpdateLabel
             objectName: "lastUpdateLabel"
             anchors.verticalCenter: parent.verticalCenter
             anchors.right: refreshGroup.left
             anchors.rightMargin: 4
-            text: logic.lastUpdateText
+            text: logic.refresh.lastUpdateText
             font.pixelSize: Theme.fontSmall
             color: statusContent.onPager ? Theme.textOnPrimaryMuted : Theme.textSecondary
         }
@@ -118,7 +119,7 @@ Item {
             anchors.rightMargin: 8
             width: 40
             height: parent.height
-            refreshing: logic.refreshing
+            refreshing: logic.refresh.refreshing
             onTapped: logic.refreshTapped()
         }
     }
@@ -127,10 +128,10 @@ Item {
     Item {
         id: clipGroup
         objectName: "clipGroup"
-        y: actionBar.height + logic.listTop
+        y: actionBar.height + logic.sizing.listTop
         width: parent.width
         height: parent.height - y
-        clip: logic.clipped
+        clip: logic.rows.clipped
 
         // Rows are made as they scroll into view, not a screenful ahead.
         LocationsEquipmentList {
@@ -175,7 +176,7 @@ Item {
                 visible: y > -height
                 states: State {
                     name: "edit"
-                    when: logic.viewState === "edit"
+                    when: changeHost.viewState === "edit"
                     PropertyChanges { target: hwConfirmationPanel; y: 0 }
                 }
                 transitions: [
@@ -193,7 +194,7 @@ Item {
                 // visits never edit.
                 LazyPart {
                     anchors.fill: parent
-                    wanted: logic.viewState === "edit"
+                    wanted: changeHost.viewState === "edit"
                     sourceComponent: Item {
                         SoftShadow {
                             anchors.fill: panelBox
@@ -212,12 +213,12 @@ Item {
                             ButtonHWCancelSkin {
                                 objectName: "editCancel"
                                 width: 140
-                                onClicked: logic.editCancel_clickHandler()
+                                onClicked: changeHost.cancelClicked()
                             }
                             ButtonHWSendSkin {
                                 objectName: "editAccept"
                                 width: 140
-                                onClicked: logic.editAccept_clickHandler()
+                                onClicked: changeHost.sendClicked()
                             }
                         }
                     }
@@ -244,10 +245,10 @@ Item {
         // over the thermostat list, under the pager and the band
         anchors.left: parent.left
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: logic.searchBottom
+        anchors.bottomMargin: logic.search.bottom
         anchors.top: clipGroup.top
         width: view.listWidth
-        wanted: logic.searchOpen
+        wanted: logic.search.open
         function focusInput() {
             active = true
             item.focusInput()

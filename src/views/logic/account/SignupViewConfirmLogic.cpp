@@ -1,5 +1,6 @@
 #include "views/logic/account/SignupViewConfirmLogic.h"
 
+#include "controllers/Events.h"
 #include "controllers/Login.h"
 #include "utils/EventChannel.h"
 #include "views/logic/account/SignupField.h"
@@ -17,10 +18,10 @@ SignupViewConfirmLogic::SignupViewConfirmLogic(QObject *parent)
     listen(Login::events(), [this](const QString &name) {
         if (!m_waiting)
             return;
-        if (name == QLatin1String("accountverify_success")) {
+        if (name == Events::AccountVerifySuccess) {
             m_waiting = false;
             onAccountVerifySuccess();
-        } else if (name == QLatin1String("accountverify_fault")) {
+        } else if (name == Events::AccountVerifyFault) {
             m_waiting = false;
             onAccountVerifyFault();
         }

@@ -1,5 +1,6 @@
 #include "views/logic/account/SignupViewLogic.h"
 
+#include "controllers/Events.h"
 #include "controllers/Login.h"
 #include "utils/EventChannel.h"
 #include "views/logic/account/SignupField.h"
@@ -62,22 +63,22 @@ SignupViewLogic::SignupViewLogic(QObject *parent)
     m_showDeviceIDField = supportDeviceID() && m_idChoice;
 
     listen(Login::events(), [this](const QString &name) {
-        if (name == QLatin1String("countries_success")) {
+        if (name == Events::CountriesSuccess) {
             if (m_waiting == Waiting::Countries) {
                 m_waiting = Waiting::Nothing;
                 onCountriesSuccess();
             }
-        } else if (name == QLatin1String("countries_fault")) {
+        } else if (name == Events::CountriesFault) {
             if (m_waiting == Waiting::Countries) {
                 m_waiting = Waiting::Nothing;
                 onCountriesFault();
             }
-        } else if (name == QLatin1String("account_success")) {
+        } else if (name == Events::AccountSuccess) {
             if (m_waiting == Waiting::Account) {
                 m_waiting = Waiting::Nothing;
                 onAccountSuccess();
             }
-        } else if (name == QLatin1String("account_fault")) {
+        } else if (name == Events::AccountFault) {
             if (m_waiting == Waiting::Account) {
                 m_waiting = Waiting::Nothing;
                 onAccountFault();

@@ -2,6 +2,7 @@
 
 #include "utils/AppLifecycle.h"
 #include "utils/EventChannel.h"
+#include "views/logic/common/ScreenPart.h"
 
 ScreenLogic::ScreenLogic(QObject *parent)
     : QObject(parent)
@@ -36,6 +37,22 @@ void ScreenLogic::setScreenActive(bool on)
         onActivated();
     else
         onDeactivated();
+}
+
+void ScreenLogic::buildOnce()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    build();
+}
+
+void ScreenLogic::changed()
+{
+    for (ScreenPart *part : std::as_const(m_parts))
+        part->changed();
+    if (m_shown.take())
+        emit shownChanged();
 }
 
 void ScreenLogic::listen(EventChannel *channel, Handler handler)

@@ -2,6 +2,7 @@
 
 #include "components/BackKey.h"
 #include "components/SoftKeyboard.h"
+#include "controllers/Events.h"
 #include "controllers/Locations.h"
 #include "controllers/Login.h"
 #include "utils/AppLifecycle.h"
@@ -11,7 +12,6 @@
 #include "utils/types/Convert.h"
 #include "views/logic/common/RefreshLoop.h"
 #include "views/logic/locations/LocationSearch.h"
-#include "views/logic/thermostat/ThermostatControlViewLogic.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -29,14 +29,21 @@ LocationsViewLogic::LocationsViewLogic(QObject *parent)
     : ScreenLogic(parent)
     , m_pages(new LocationPagesModel(this))
     , m_equipment(new EquipmentListModel(this))
-    , m_searchResults(new LocationListModel(this))
+    , m_pager(addPart<LocationsPagerPart>())
+    , m_actionBar(addPart<LocationsActionBarPart>())
+    , m_search(addPart<LocationsSearchPart>())
+    , m_popups(addPart<LocationsPopupsPart>())
+    , m_alert(addPart<LocationsAlertPart>())
+    , m_refresh(addPart<LocationsRefreshPart>())
+    , m_rows(addPart<LocationsRowsPart>())
+    , m_sizing(addPart<LocationsSizingPart>())
     , m_loop(new RefreshLoop(this))
-    , m_changeTimeout(new Timer(ChangeConfirmDelayMs, true, this))
     , m_stopCheck(new Timer(0, true, this))
     , m_keyboardHeight([] { return double(SoftKeyboard::instance()->heightUnits()); })
     , m_title(MyLocations)
-    , m_titleShown(MyLocations)
 {
+    m_actionBar->setTitle(MyLocations);
+    connect(m_search, &LocationsSearchPart::queryChanged, this, [this] { onSearchChange(); });
     m_loop->setRefusal([this] { return refreshHeld(); });
     // While the busy pop-up waits, Back is taken here and does nothing: it
     // must not pop the screen from under a pending push or retry.
@@ -46,56 +53,45 @@ LocationsViewLogic::LocationsViewLogic(QObject *parent)
         m_backListening = false;
         syncBackListening();
     });
-    connect(m_changeTimeout, &Timer::timeout, this, [this] { showChangeConfirm(); });
     connect(m_stopCheck, &Timer::timeout, this, [this] {
         if (screenActive() && !m_activationWaits && AppLifecycle::instance()->isActive())
             onActivateApp(Cause::None);
     });
     // The spinner shows before the request goes out.
     connect(m_loop, &RefreshLoop::inFlightChanged, this, [this] {
-        m_notify = true;
+        m_refresh->setRefreshing(m_loop->inFlight());
         changed();
     });
 
     // Counts stored lists whether or not the screen is on display, so a return
     // can tell whether a newer list came meanwhile.
     connect(Locations::events(), &EventChannel::fired, this, [this](const QString &name) {
-        if (name == QLatin1String("locations"))
+        if (name == Events::Locations)
             ++m_generation;
     });
 
     EventChannel *events = Locations::events();
     listen(events, [this](const QString &name) {
-        if (name == QLatin1String("locations")) {
-            // A list stored while a change waits for its panel (the change
-            // discarded, or the list replaced) leaves nothing to confirm.
-            if (m_tablet && m_changeTimeout->isActive()) {
-                m_changeTimeout->stop();
-                m_notify = true;
-            }
+        if (name == Events::Locations) {
+            if (m_host)
+                m_host->listStored();
             reDrawInterface(Cause::Locations);
-        } else if (name == QLatin1String("refresh_success")) {
+        } else if (name == Events::RefreshSuccess) {
             locationRefreshSuccess();
-        } else if (name == QLatin1String("refresh_fault")) {
+        } else if (name == Events::RefreshFault) {
             locationRefreshFault();
-        } else if (name == QLatin1String("equipmentSelectedIndex") && m_tablet) {
-            setShown(m_listSelection, Locations::equipmentSelectedIndex());
+        } else if (name == Events::EquipmentSelectedIndex && m_tablet) {
+            m_rows->setSelection(Locations::equipmentSelectedIndex());
             changed();
             // Another thermostat: the change of the one left is discarded,
             // whether its panel shows or still waits.
-            if (changeUnderWay())
-                cancelChange();
+            if (m_host)
+                m_host->discardChange();
         }
     });
     listen(AppEvents::events(), [this](const QString &name) {
-        if (!m_tablet)
-            return;
-        if (name == QLatin1String("equipment_change_start"))
-            onEquipmentControlStart();
-        else if (name == QLatin1String("equipment_change_start_only"))
-            onEquipmentControlStartOnly();
-        else if (name == QLatin1String("equipment_change_stop"))
-            onEquipmentControlStop();
+        if (m_host)
+            m_host->heard(name);
     });
 }
 
@@ -103,7 +99,7 @@ LocationsViewLogic::LocationsViewLogic(bool tablet, QObject *parent)
     : LocationsViewLogic(parent)
 {
     m_tablet = tablet;
-    firstBuild();
+    buildOnce();
 }
 
 LocationsViewLogic::~LocationsViewLogic()
@@ -114,7 +110,7 @@ LocationsViewLogic::~LocationsViewLogic()
 
 void LocationsViewLogic::syncBackListening()
 {
-    const bool on = m_loading && screenActive();
+    const bool on = m_popups->loadingOpen() && screenActive();
     if (on == m_backListening)
         return;
     m_backListening = on;
@@ -122,11 +118,6 @@ void LocationsViewLogic::syncBackListening()
         BackKey::instance()->addListener(this);
     else
         BackKey::instance()->removeListener(this);
-}
-
-void LocationsViewLogic::componentComplete()
-{
-    firstBuild();
 }
 
 void LocationsViewLogic::setTablet(bool tablet)
@@ -137,15 +128,10 @@ void LocationsViewLogic::setTablet(bool tablet)
     emit tabletChanged();
 }
 
-void LocationsViewLogic::firstBuild()
+void LocationsViewLogic::build()
 {
-    if (m_built)
-        return;
-    m_built = true;
-    m_editing = false;
     if (m_tablet) {
-        m_sizing = tabletSizing(DeviceProfile::current());
-        emit sizingChanged();
+        m_sizing->setSizing(tabletSizing(DeviceProfile::current()));
     }
     reDrawInterface(Cause::None);
 }
@@ -153,11 +139,6 @@ void LocationsViewLogic::firstBuild()
 void LocationsViewLogic::setRefreshStarterForTest(std::function<void()> starter)
 {
     m_loop->setStarter(std::move(starter));
-}
-
-bool LocationsViewLogic::refreshing() const
-{
-    return m_loop->inFlight();
 }
 
 bool LocationsViewLogic::refreshTimerActive() const
@@ -189,7 +170,7 @@ void LocationsViewLogic::onDeactivated()
 {
     m_activationWaits = false;
     // No row stays marked, so the same row can be tapped again after a return.
-    setShown(m_listSelection, -1);
+    m_rows->setSelection(-1);
     onDeactivateApp();
 }
 
@@ -221,18 +202,10 @@ void LocationsViewLogic::onActivateApp(Cause cause)
 
 void LocationsViewLogic::onDeactivateApp()
 {
-    // A change waiting or shown is discarded first; the stop that answers
-    // the cancel must not restart the loop of a screen that is leaving. One
-    // already sent is not: its answer ends it, and the panel holds the
-    // refresh until then.
-    if (changeUnderWay() && !ThermostatControlViewLogic::anyBusy()) {
-        m_leaving = true;
-        cancelChange();
-        m_leaving = false;
-        // A screen that leaves no longer hears the stop; the panel goes with
-        // the change.
-        setShown(m_viewState, QStringLiteral("default"));
-    }
+    // A change waiting or shown is discarded first; one already sent is
+    // not: its answer ends it, and the panel holds the refresh until then.
+    if (m_host)
+        m_host->leave();
     m_stopCheck->stop();
     m_loop->pause();
     changed();
@@ -244,74 +217,22 @@ bool LocationsViewLogic::refreshHeld() const
 {
     // The loop itself allows one refresh at a time; on a tablet no refresh
     // may replace a change being edited, waiting or shown.
-    return m_tablet && (m_editing || m_changeTimeout->isActive() || m_viewState == QLatin1String("edit"));
+    return m_host && m_host->holdsRefresh();
 }
 
-// ---- tablet change-confirmation host
-
-bool LocationsViewLogic::changeWaiting() const
+void LocationsViewLogic::setChangeHost(ChangeHost *host)
 {
-    return m_changeTimeout->isActive();
-}
-
-bool LocationsViewLogic::changeUnderWay() const
-{
-    return m_changeTimeout->isActive() || m_viewState == QLatin1String("edit");
-}
-
-void LocationsViewLogic::onEquipmentControlStart()
-{
-    // Restarted by every step, so the panel comes 500 ms after the last.
-    m_changeTimeout->start();
-    m_notify = true;
-    changed();
-}
-
-void LocationsViewLogic::onEquipmentControlStartOnly()
-{
-    setShown(m_editing, true);
-    changed();
-}
-
-void LocationsViewLogic::onEquipmentControlStop()
-{
-    // A waiting delay stays: a mode pop-up sends its stop around the step
-    // of the mode it picked.
-    setShown(m_viewState, QStringLiteral("default"));
-    setShown(m_editing, false);
-    changed();
-    // The check waits for the end of the current event: a step sent with
-    // the stop (a mode picked as its pop-up closes) arms its delay first,
-    // so no refresh starts that would replace the picked mode.
-    if (!m_leaving)
-        m_stopCheck->start();
-}
-
-void LocationsViewLogic::showChangeConfirm()
-{
-    setShown(m_viewState, QStringLiteral("edit"));
-    m_notify = true;
-    changed();
-}
-
-void LocationsViewLogic::cancelChange()
-{
-    m_changeTimeout->stop();
-    m_notify = true;
-    changed();
-    AppEvents::events()->fire(QStringLiteral("equipment_change_cancel"));
-}
-
-void LocationsViewLogic::editAccept_clickHandler()
-{
-    if (m_viewState == QLatin1String("edit"))
-        AppEvents::events()->fire(QStringLiteral("equipment_change_accept"));
-}
-
-void LocationsViewLogic::editCancel_clickHandler()
-{
-    if (m_viewState == QLatin1String("edit"))
-        AppEvents::events()->fire(QStringLiteral("equipment_change_cancel"));
+    if (host == m_host)
+        return;
+    if (m_host)
+        disconnect(m_host, nullptr, this, nullptr);
+    m_host = host;
+    // The check waits for the end of the current event: a step sent with the
+    // stop (a mode picked as its pop-up closes) arms its delay first, so no
+    // refresh starts that would replace the picked mode.
+    if (m_host)
+        connect(m_host, &ChangeHost::released, this, [this] { m_stopCheck->start(); });
+    emit changeHostChanged();
 }
 
 void LocationsViewLogic::locationRefreshStart()
@@ -321,11 +242,11 @@ void LocationsViewLogic::locationRefreshStart()
 
 void LocationsViewLogic::locationRefreshStart2()
 {
-    setShown(m_overlay, false);
+    m_popups->setOverlayVisible(false);
     // The busy pop-up only over a refresh that really starts, so it cannot
     // stay up over a held one.
     if (m_loop->canStart())
-        setShown(m_loading, true);
+        m_popups->setLoadingOpen(true);
     changed();
     locationRefreshStart();
     changed();
@@ -334,8 +255,8 @@ void LocationsViewLogic::locationRefreshStart2()
 void LocationsViewLogic::locationRefreshSuccess()
 {
     // The overlay follows the data: an answer without locations keeps it up.
-    setShown(m_overlay, !hasData());
-    setShown(m_loading, false);
+    m_popups->setOverlayVisible(!hasData());
+    m_popups->setLoadingOpen(false);
     m_loop->finished();
     changed();
 }
@@ -348,8 +269,8 @@ void LocationsViewLogic::locationRefreshFault()
         changed();
         return;
     }
-    setShown(m_overlay, true);
-    setShown(m_loading, false);
+    m_popups->setOverlayVisible(true);
+    m_popups->setLoadingOpen(false);
     changed();
 }
 
@@ -382,54 +303,51 @@ void LocationsViewLogic::reDrawInterface(Cause cause)
     const QJsonArray locations = Locations::locations();
     // A pick must never select by a stale position: an open search follows
     // every new list.
-    if (cause == Cause::Locations && m_searchOpen)
+    if (cause == Cause::Locations && m_search->open())
         onSearchChange();
+    drawAccount();
 
     if (!hasData()) {
-        setShown(m_overlay, true);
+        m_popups->setOverlayVisible(true);
         changed();
         return;
     }
-    setShown(m_overlay, false);
-    setShown(m_loading, false);
+    m_popups->setOverlayVisible(false);
+    m_popups->setLoadingOpen(false);
     if (m_tablet)
-        setShown(m_clipped, true);
+        m_rows->setClipped(true);
 
     if (cause == Cause::None || cause == Cause::Locations) {
         m_pages->setLocations(locations);
         ++m_pagerHanded;
     }
-    setShown(m_pagerIndex, selected);
+    m_pager->setIndex(selected);
     emit pagerMoveTo(selected);
 
     const int count = int(locations.size());
-    setShown(m_leftNav, selected != 0);
-    setShown(m_rightNav, count > 1 && selected < count - 1);
-    setShown(m_searchButton, count > 1);
+    m_pager->setNav(selected != 0, count > 1 && selected < count - 1);
+    m_actionBar->setSearchButtonVisible(count > 1);
 
     const QJsonObject location = locations.at(selected).toObject();
     m_equipment->setEquipment(location.value(QLatin1String("equipment")).toArray());
     if (m_tablet)
-        setShown(m_listSelection, Locations::equipmentSelectedIndex());
+        m_rows->setSelection(Locations::equipmentSelectedIndex());
 
     if (m_tablet) {
         const QString name = Convert::valueText(location.value(QLatin1String("name")));
         if (LocationListItem::isShared(location)) {
-            setShown(m_twoLineTitle, name);
-            setShown(m_twoLineSubTitle,
-                     QStringLiteral("Owner: ") + Convert::valueText(location.value(QLatin1String("owner"))));
-            setShown(m_twoLine, true);
+            m_actionBar->setTwoLineTitle(
+                name, QStringLiteral("Owner: ") + Convert::valueText(location.value(QLatin1String("owner"))));
+            m_actionBar->setTwoLineTitleVisible(true);
         } else {
-            setShown(m_titleShown, name);
-            setShown(m_twoLine, false);
+            m_actionBar->setTitle(name);
+            m_actionBar->setTwoLineTitleVisible(false);
         }
-        m_title = m_titleShown;
+        m_title = m_actionBar->title();
     }
 
-    setShown(m_dots, count > 1);
-    setShown(m_dotsCount, count);
-    setShown(m_dotsCurrent, selected);
-    setShown(m_lastUpdateText, lastUpdateLabel(Locations::locationLastUpdate()));
+    m_pager->setDots(count > 1, count, selected);
+    m_refresh->setLastUpdateText(lastUpdateLabel(Locations::locationLastUpdate()));
     changed();
 }
 
@@ -467,8 +385,8 @@ void LocationsViewLogic::discardChangeFirst()
 {
     // The change belongs to the thermostat shown now: it is discarded before
     // the selection moves, so no other thermostat inherits its panel.
-    if (m_tablet && changeUnderWay())
-        cancelChange();
+    if (m_host)
+        m_host->discardChange();
 }
 
 void LocationsViewLogic::pagerChanged(int selectedIndex)
@@ -509,74 +427,62 @@ void LocationsViewLogic::rowTapped(int index)
     if (m_pushPending)
         return;
     m_pushPending = true;
-    setShown(m_listSelection, index);
+    m_rows->setSelection(index);
     Locations::setEquipmentSelectedIndex(index);
-    setShown(m_loading, true);
+    m_popups->setLoadingOpen(true);
     changed();
     Timer::singleShotCall(RowOpenDelayMs, this, [this] {
         m_pushPending = false;
         emit openThermostat();
-        setShown(m_loading, false);
+        m_popups->setLoadingOpen(false);
         changed();
     });
 }
 
 // ---- search
 
-void LocationsViewLogic::setSearchQuery(const QString &query)
-{
-    if (query == m_query)
-        return;
-    m_query = query;
-    emit searchQueryChanged();
-    onSearchChange();
-}
-
 void LocationsViewLogic::onSearchChange()
 {
-    m_searchResults->setItems(LocationSearch::search(Locations::locations(), m_query));
+    m_search->results()->setItems(LocationSearch::search(Locations::locations(), m_search->query()));
 }
 
 void LocationsViewLogic::updateSearchElements()
 {
-    if (m_searchOpen) {
-        setShown(m_titleShown, SearchTitle);
-        setShown(m_actionButton, false);
+    if (m_search->open()) {
+        m_actionBar->setTitle(SearchTitle);
+        m_actionBar->setActionButtonVisible(false);
         onSearchChange();
         Timer::singleShotCall(SearchFocusDelayMs, this, [this] {
-            if (m_searchOpen)
+            if (m_search->open())
                 emit focusSearchInput();
         });
     } else {
-        setShown(m_titleShown, m_tablet ? m_title : MyLocations);
-        setShown(m_actionButton, true);
-        setShown(m_searchBottom, 0);
+        m_actionBar->setTitle(m_tablet ? m_title : MyLocations);
+        m_actionBar->setActionButtonVisible(true);
+        m_search->setBottom(0);
     }
     changed();
 }
 
 void LocationsViewLogic::searchButtonClicked()
 {
-    m_searchOpen = !m_searchOpen;
-    m_notify = true;
+    m_search->setOpen(!m_search->open());
     updateSearchElements();
 }
 
 void LocationsViewLogic::searchCancelClicked()
 {
-    m_searchOpen = false;
-    m_notify = true;
-    setSearchQuery(QString());
+    m_search->setOpen(false);
+    m_search->setQuery(QString());
     updateSearchElements();
 }
 
 void LocationsViewLogic::searchPicked(int row)
 {
-    if (row < 0 || row >= m_searchResults->rowCount())
+    if (row < 0 || row >= m_search->results()->rowCount())
         return;
-    const LocationListItem item = m_searchResults->get(row);
-    m_searchOpen = false;
-    m_notify = true;
+    const LocationListItem item = m_search->results()->get(row);
+    m_search->setOpen(false);
     updateSearchElements();
     discardChangeFirst();
     Locations::setLocationSelectedIndex(item.id);
@@ -587,14 +493,14 @@ void LocationsViewLogic::searchPicked(int row)
 void LocationsViewLogic::keyboardShown()
 {
     Timer::singleShotCall(KeyboardDelayMs, this, [this] {
-        setShown(m_searchBottom, int(std::ceil(m_keyboardHeight())));
+        m_search->setBottom(int(std::ceil(m_keyboardHeight())));
         changed();
     });
 }
 
 void LocationsViewLogic::keyboardHidden()
 {
-    setShown(m_searchBottom, 0);
+    m_search->setBottom(0);
     changed();
 }
 
@@ -607,44 +513,45 @@ void LocationsViewLogic::searchListPressed()
 
 void LocationsViewLogic::actionButtonClicked()
 {
-    setShown(m_alertOpen, true);
-    setShown(m_alertTitle, QStringLiteral("Options"));
-    setShown(m_alertKind, QStringLiteral("options"));
+    m_alert->setOpen(true);
+    m_alert->setMessage(QStringLiteral("options"), QStringLiteral("Options"));
+    drawAccount();
     changed();
 }
 
 void LocationsViewLogic::accountButtonClicked()
 {
-    setShown(m_alertOpen, true);
-    setShown(m_alertTitle, QStringLiteral("Account"));
-    setShown(m_alertKind, QStringLiteral("account"));
-    m_notify = true; // the account's figures are read afresh
+    m_alert->setOpen(true);
+    m_alert->setMessage(QStringLiteral("account"), QStringLiteral("Account"));
+    drawAccount(); // the account's figures are read afresh
     changed();
 }
 
 void LocationsViewLogic::actionAccepted()
 {
-    setShown(m_alertOpen, false);
+    m_alert->setOpen(false);
+    drawAccount();
     changed();
 }
 
-QVariantMap LocationsViewLogic::account() const
+void LocationsViewLogic::drawAccount()
 {
     // The counts walk every thermostat of the account and the view reads them
     // at every redraw: only the open account panel needs them.
-    const bool counted = m_alertOpen && m_alertKind == QLatin1String("account");
-    return {{QStringLiteral("personname"), Login::personname()},
+    const bool counted = m_alert->open() && m_alert->kind() == QLatin1String("account");
+    m_alert->setAccount({{QStringLiteral("personname"), Login::personname()},
             {QStringLiteral("username"), Login::username()},
             {QStringLiteral("copyright"), Login::copyright()},
             {QStringLiteral("version"), Login::version()},
             {QStringLiteral("alertCount"), counted ? Locations::alertCount() : 0},
             {QStringLiteral("equipmentCount"), counted ? Locations::equipmentCount() : 0},
-            {QStringLiteral("locationCount"), int(Locations::locations().size())}};
+            {QStringLiteral("locationCount"), int(Locations::locations().size())}});
 }
 
 void LocationsViewLogic::signOut()
 {
-    setShown(m_alertOpen, false);
+    m_alert->setOpen(false);
+    drawAccount();
     changed();
     if (Login::performLogout())
         emit returnToFirstScreen();
@@ -652,43 +559,15 @@ void LocationsViewLogic::signOut()
 
 // ---- change notification
 
-void LocationsViewLogic::setShown(bool &member, bool value)
-{
-    if (member != value) {
-        member = value;
-        m_notify = true;
-    }
-}
-
-void LocationsViewLogic::setShown(int &member, int value)
-{
-    if (member != value) {
-        member = value;
-        m_notify = true;
-    }
-}
-
-void LocationsViewLogic::setShown(QString &member, const QString &value)
-{
-    if (member != value) {
-        member = value;
-        m_notify = true;
-    }
-}
-
 void LocationsViewLogic::changed()
 {
     syncBackListening();
     // The offline overlay covers the screen; a search left open would sit
     // under it, or over it, taking the typing meant for nothing on show.
-    if (m_overlay && m_searchOpen) {
-        m_searchOpen = false;
-        m_notify = true;
+    if (m_popups->overlayVisible() && m_search->open()) {
+        m_search->setOpen(false);
         updateSearchElements();
         return;
     }
-    if (!m_notify)
-        return;
-    m_notify = false;
-    emit shownChanged();
+    ScreenLogic::changed();
 }

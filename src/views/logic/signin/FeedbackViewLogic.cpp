@@ -1,6 +1,7 @@
 #include "views/logic/signin/FeedbackViewLogic.h"
 
 #include "components/SoftKeyboard.h"
+#include "controllers/Events.h"
 #include "controllers/Login.h"
 #include "utils/Clock.h"
 #include "utils/EventChannel.h"
@@ -11,9 +12,9 @@ FeedbackViewLogic::FeedbackViewLogic(QObject *parent)
     : MessageScreenLogic(parent)
 {
     listen(Login::events(), [this](const QString &name) {
-        if (name == QLatin1String("feedback_success"))
+        if (name == Events::FeedbackSuccess)
             onFeedbackSuccess();
-        else if (name == QLatin1String("feedback_fault"))
+        else if (name == Events::FeedbackFault)
             onFeedbackFault();
     });
 

@@ -1,5 +1,6 @@
 #include "views/logic/signin/LoginViewLogic.h"
 
+#include "controllers/Events.h"
 #include "controllers/Login.h"
 #include "utils/Clock.h"
 #include "utils/CredentialStore.h"
@@ -47,9 +48,9 @@ LoginViewLogic::LoginViewLogic(QObject *parent)
     , m_feedbackNavigatorEvents(new EventChannel(this))
 {
     listen(Login::events(), [this](const QString &name) {
-        if (name == QLatin1String("success"))
+        if (name == Events::LoginSuccess)
             onLoginSuccess();
-        else if (name == QLatin1String("fault"))
+        else if (name == Events::LoginFault)
             onLoginFault();
     });
     listen(m_feedbackNavigatorEvents, [this](const QString &name) {

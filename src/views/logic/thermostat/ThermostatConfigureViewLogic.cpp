@@ -1,5 +1,6 @@
 #include "views/logic/thermostat/ThermostatConfigureViewLogic.h"
 
+#include "controllers/Events.h"
 #include "controllers/Locations.h"
 #include "utils/EventChannel.h"
 #include "utils/types/Convert.h"
@@ -46,8 +47,7 @@ ThermostatConfigureViewLogic::ThermostatConfigureViewLogic(QObject *parent)
     : ScreenLogic(parent)
 {
     listen(Locations::events(), [this](const QString &name) {
-        if (name == QLatin1String("locations") || name == QLatin1String("locationSelectedIndex")
-            || name == QLatin1String("equipmentSelectedIndex")) {
+        if (Events::isListOrSelection(name)) {
             onSelectionOrListChanged();
             return;
         }
@@ -285,7 +285,7 @@ void ThermostatConfigureViewLogic::onResult(const QString &op, bool success)
     const QString field = op == QLatin1String("vacation") ? QStringLiteral("away") : op;
     Locations::writeConfirmedField(sent.id, field, QJsonValue(sent.value));
     // The tiles' badges, the frame and the other screens redraw from it.
-    Locations::events()->fire(QStringLiteral("equipmentSelectedIndex"));
+    Locations::events()->fire(Events::EquipmentSelectedIndex);
 }
 
 void ThermostatConfigureViewLogic::onAlertAccept()

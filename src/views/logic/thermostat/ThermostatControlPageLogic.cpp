@@ -1,5 +1,6 @@
 #include "views/logic/thermostat/ThermostatControlPageLogic.h"
 
+#include "controllers/Events.h"
 #include "controllers/Locations.h"
 #include "utils/Clock.h"
 #include "utils/EventChannel.h"
@@ -56,6 +57,12 @@ QString selectedThermostatId()
 ThermostatControlPageLogic::ThermostatControlPageLogic(QObject *parent)
     : QObject(parent)
     , m_repeat(new Timer(RepeatMs, false, this))
+    , m_status(new ControlPageStatusPart(this))
+    , m_readings(new ControlPageReadingsPart(this))
+    , m_setPoints(new ControlPageSetPointsPart(this))
+    , m_bars(new ControlPageBarsPart(this))
+    , m_modeBar(new ControlPageModeBarPart(this))
+    , m_overrideBar(new ControlPageOverrideBarPart(this))
 {
     connect(m_repeat, &Timer::timeout, this, [this] { raise(m_repeatRequest); });
     connect(m_repeat, &Timer::runningChanged, this, &ThermostatControlPageLogic::repeatingChanged);
@@ -64,9 +71,9 @@ ThermostatControlPageLogic::ThermostatControlPageLogic(QObject *parent)
         // working list itself.
         if (!m_listening || m_pages)
             return;
-        if (name == QLatin1String("equipment")) {
+        if (name == Events::Equipment) {
             updateBindings(name);
-        } else if (name == QLatin1String("locations")) {
+        } else if (name == Events::Locations) {
             // Records are values: a new list (a refresh, a discard) reaches
             // this page through its own thermostat in the selected location.
             const QString id = Convert::valueText(field(m_record, "id"));
@@ -214,18 +221,9 @@ int ThermostatControlPageLogic::modeIndexIn(const QStringList &labels, double mo
 
 // ---- redraw
 
-template <typename T>
-void ThermostatControlPageLogic::set(T &member, const T &value)
-{
-    if (member != value) {
-        member = value;
-        m_notify = true;
-    }
-}
-
 void ThermostatControlPageLogic::updateBindings(const QString &event)
 {
-    if (event == QLatin1String("equipment")) {
+    if (event == Events::Equipment) {
         // Only the selected thermostat's page follows a local edit; it takes
         // the edited record from the model.
         const QString id = Convert::valueText(field(m_record, "id"));
@@ -235,54 +233,42 @@ void ThermostatControlPageLogic::updateBindings(const QString &event)
     }
     ++m_redraws;
     const QJsonObject &r = m_record;
-    set(m_name, Convert::valueText(field(r, "name")));
+    const QString name = Convert::valueText(field(r, "name"));
+    m_status->setName(name);
 
     if (isOffline(r, m_hasRecord)) {
-        set(m_offline, true);
-        set(m_stepsEnabled, false);
-        set(m_offlineText, m_name + QLatin1Char('\n') + QStringLiteral("OFFLINE"));
-        if (m_notify) {
-            m_notify = false;
-            emit shownChanged();
-        }
+        m_status->setOffline(true);
+        m_setPoints->setStepsEnabled(false);
+        m_status->setOfflineText(name + QLatin1Char('\n') + QStringLiteral("OFFLINE"));
+        m_bars->setVisible(false, false, false, false);
+        tell();
         return;
     }
-    set(m_offline, false);
+    m_status->setOffline(false);
 
     const QString temp = temperature(field(r, "temp"));
-    if (temp != m_tempText) {
-        m_tempText = temp;
-        m_tempFont = fontFor(temp, 48, 58);
-        m_notify = true;
-    }
+    m_readings->setTemp(temp, fontFor(temp, 48, 58));
     const QString cool = temperature(field(r, "cool"));
-    if (cool != m_coolText) {
-        m_coolText = cool;
-        m_coolFont = fontFor(cool, 21, 24);
-        m_notify = true;
-    }
+    m_setPoints->setCool(cool, fontFor(cool, 21, 24));
     const QString heat = temperature(field(r, "heat"));
-    if (heat != m_heatText) {
-        m_heatText = heat;
-        m_heatFont = fontFor(heat, 21, 24);
-        m_notify = true;
-    }
+    m_setPoints->setHeat(heat, fontFor(heat, 21, 24));
     const QJsonValue stateValue = field(r, "state");
-    set(m_stateText, EquipmentState::ConvertToString(stateValue));
-    set(m_state, int(Convert::toDouble(stateValue)));
+    m_readings->setState(EquipmentState::ConvertToString(stateValue), int(Convert::toDouble(stateValue)));
 
     const Display d = displayOf(r);
-    set(m_display, d);
+    m_status->setDisplay(displayName(d));
+    m_readings->setTops(tempTopOf(d), stateTopOf(d));
+    m_bars->setVisible(d == Display::Mode, d == Display::Away, d == Display::ProgramOn, d == Display::Commercial);
     const bool holiday = Convert::equalsOne(field(r, "isHoliday"));
     const bool schedule = Convert::equalsOne(field(r, "schedule"));
-    set(m_overrideEnabled, d == Display::Commercial && (holiday || schedule));
-    set(m_modeButtonEnabled, d == Display::Commercial && !holiday && !schedule);
+    m_overrideBar->setEnabled(d == Display::Commercial && (holiday || schedule),
+                              d == Display::Commercial && !holiday && !schedule);
 
     const double modeAvail = number(r, "modeavail");
     if (!m_modeAvailSet || !(modeAvail == m_modeAvail || (std::isnan(modeAvail) && std::isnan(m_modeAvail)))) {
         m_modeAvailSet = true;
         m_modeAvail = modeAvail;
-        set(m_modeList, EquipmentMode::ConvertToArray(field(r, "modeavail")).value_or(QStringList()));
+        m_modeBar->setModeList(EquipmentMode::ConvertToArray(field(r, "modeavail")).value_or(QStringList()));
         m_modeSet = false; // the new list needs its selection
     }
 
@@ -290,27 +276,24 @@ void ThermostatControlPageLogic::updateBindings(const QString &event)
     if (!m_modeSet || !(mode == m_modeIndex || (std::isnan(mode) && std::isnan(m_modeIndex)))) {
         m_modeSet = true;
         m_modeIndex = mode;
-        if (mode == 0) {
-            set(m_heatVisible, false);
-            set(m_coolVisible, false);
-            set(m_buttonsVisible, false);
-            set(m_offPanelVisible, true);
-        } else if (mode == 1 || mode == 2 || mode == 3) {
-            set(m_heatVisible, mode != 2);
-            set(m_coolVisible, mode != 1);
-            set(m_buttonsVisible, true);
-            set(m_offPanelVisible, false);
-        }
+        if (mode == 0)
+            m_setPoints->setShown(false, false, false, true);
+        else if (mode == 1 || mode == 2 || mode == 3)
+            m_setPoints->setShown(mode != 2, mode != 1, true, false);
     }
-    set(m_modeSelected, modeIndexIn(m_modeList, mode));
-    set(m_modeLine, modeLineOf(r));
-    set(m_stepsEnabled, stepsAllowed(r));
+    m_modeBar->setModeSelectedIndex(modeIndexIn(m_modeBar->modeList(), mode));
+    m_readings->setModeLine(modeLineOf(r));
+    m_setPoints->setStepsEnabled(stepsAllowed(r));
 
-    if (m_notify) {
-        m_notify = false;
-        emit shownChanged();
-    }
-    emit showMode(m_modeSelected);
+    tell();
+    emit showMode(m_modeBar->modeSelectedIndex());
+}
+
+void ThermostatControlPageLogic::tell()
+{
+    for (ScreenPart *part : std::initializer_list<ScreenPart *>{m_status, m_readings, m_setPoints, m_bars, m_modeBar,
+                                                                m_overrideBar})
+        part->changed();
 }
 
 // ---- buttons
@@ -327,11 +310,10 @@ void ThermostatControlPageLogic::raise(const QString &name, QObject *related)
 
 void ThermostatControlPageLogic::stepPressed(const QString &kind)
 {
-    if (!stepsAllowed(m_record) || m_offline)
+    if (!stepsAllowed(m_record) || m_status->offline())
         return;
     stopRepeat();
-    m_repeatRequest = kind == QLatin1String("cooler") ? QStringLiteral("equipmentCooler")
-                                                      : QStringLiteral("equipmentWarmer");
+    m_repeatRequest = kind == QLatin1String("cooler") ? Events::EquipmentCooler : Events::EquipmentWarmer;
     m_repeat->start();
 }
 
@@ -342,42 +324,43 @@ void ThermostatControlPageLogic::stepReleased()
 
 void ThermostatControlPageLogic::stepClicked(const QString &kind)
 {
-    if (!stepsAllowed(m_record) || m_offline)
+    if (!stepsAllowed(m_record) || m_status->offline())
         return;
     stopRepeat();
-    raise(kind == QLatin1String("cooler") ? QStringLiteral("equipmentCooler") : QStringLiteral("equipmentWarmer"));
+    raise(kind == QLatin1String("cooler") ? Events::EquipmentCooler : Events::EquipmentWarmer);
 }
 
 void ThermostatControlPageLogic::mode_changingHandler(int index)
 {
     stopRepeat();
     // A position the list does not have names no mode.
-    if (index < 0 || index >= m_modeList.size())
+    const QStringList modes = m_modeBar->modeList();
+    if (index < 0 || index >= modes.size())
         return;
-    raise(QStringLiteral("equipmentMode") + m_modeList.at(index));
+    raise(Events::equipmentMode(modes.at(index)));
     // A carried-out pick has redrawn the page by now; a refused one leaves
     // the record's mode, and the bar must say so.
-    emit showMode(m_modeSelected);
+    emit showMode(m_modeBar->modeSelectedIndex());
 }
 
 void ThermostatControlPageLogic::modeButtonClicked(QObject *button)
 {
-    raise(QStringLiteral("equipmentModePopup"), button);
+    raise(Events::EquipmentModePopup, button);
 }
 
 void ThermostatControlPageLogic::overrideButtonClicked(QObject *button)
 {
-    raise(QStringLiteral("equipmentOverridePopup"), button);
+    raise(Events::EquipmentOverridePopup, button);
 }
 
 void ThermostatControlPageLogic::awayButtonClicked(QObject *button)
 {
-    raise(QStringLiteral("equipmentAwayToggle"), button);
+    raise(Events::EquipmentAwayToggle, button);
 }
 
 void ThermostatControlPageLogic::programButtonClicked(QObject *button)
 {
-    raise(QStringLiteral("equipmentProgramToggle"), button);
+    raise(Events::EquipmentProgramToggle, button);
 }
 
 void ThermostatControlPageLogic::removed()

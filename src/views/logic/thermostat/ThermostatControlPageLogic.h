@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class Timer;
+#include "views/logic/thermostat/ThermostatControlPageParts.h"
 #include "views/logic/thermostat/ThermostatPagesModel.h"
 
 // One page of the control screen's pager: what the page shows of its
@@ -21,36 +22,13 @@ class ThermostatControlPageLogic : public QObject
     Q_PROPERTY(ThermostatPagesModel *pages READ pages WRITE setPages NOTIFY recordChanged)
     Q_PROPERTY(int index READ index WRITE setIndex NOTIFY recordChanged)
 
-    Q_PROPERTY(bool offline READ offline NOTIFY shownChanged)
-    Q_PROPERTY(QString offlineText READ offlineText NOTIFY shownChanged)
-    Q_PROPERTY(QString name READ name NOTIFY shownChanged)
-    Q_PROPERTY(QString tempText READ tempText NOTIFY shownChanged)
-    Q_PROPERTY(int tempFontSize READ tempFontSize NOTIFY shownChanged)
-    Q_PROPERTY(QString heatText READ heatText NOTIFY shownChanged)
-    Q_PROPERTY(int heatFontSize READ heatFontSize NOTIFY shownChanged)
-    Q_PROPERTY(QString coolText READ coolText NOTIFY shownChanged)
-    Q_PROPERTY(int coolFontSize READ coolFontSize NOTIFY shownChanged)
-    Q_PROPERTY(QString stateText READ stateText NOTIFY shownChanged)
-    Q_PROPERTY(int state READ state NOTIFY shownChanged)
-    Q_PROPERTY(QString display READ display NOTIFY shownChanged)
-    Q_PROPERTY(int tempTop READ tempTop NOTIFY shownChanged)
-    Q_PROPERTY(int stateTop READ stateTop NOTIFY shownChanged)
-    Q_PROPERTY(bool modeBarVisible READ modeBarVisible NOTIFY shownChanged)
-    Q_PROPERTY(bool awayBarVisible READ awayBarVisible NOTIFY shownChanged)
-    Q_PROPERTY(bool programBarVisible READ programBarVisible NOTIFY shownChanged)
-    Q_PROPERTY(bool commercialBarVisible READ commercialBarVisible NOTIFY shownChanged)
-    Q_PROPERTY(bool overrideEnabled READ overrideEnabled NOTIFY shownChanged)
-    Q_PROPERTY(bool modeButtonEnabled READ modeButtonEnabled NOTIFY shownChanged)
-    Q_PROPERTY(QStringList modeList READ modeList NOTIFY shownChanged)
-    Q_PROPERTY(int modeSelectedIndex READ modeSelectedIndex NOTIFY shownChanged)
-    Q_PROPERTY(bool heatVisible READ heatVisible NOTIFY shownChanged)
-    Q_PROPERTY(bool coolVisible READ coolVisible NOTIFY shownChanged)
-    Q_PROPERTY(bool bothSetPoints READ bothSetPoints NOTIFY shownChanged)
-    Q_PROPERTY(bool buttonsVisible READ buttonsVisible NOTIFY shownChanged)
-    Q_PROPERTY(bool offPanelVisible READ offPanelVisible NOTIFY shownChanged)
-    // Warmer and cooler act (not away, not a commercial unoccupied period).
-    Q_PROPERTY(bool stepsEnabled READ stepsEnabled NOTIFY shownChanged)
-    Q_PROPERTY(QString modeLine READ modeLine NOTIFY shownChanged)
+    // What the page shows, part by part, each told on its own.
+    Q_PROPERTY(ControlPageStatusPart *status READ status CONSTANT)
+    Q_PROPERTY(ControlPageReadingsPart *readings READ readings CONSTANT)
+    Q_PROPERTY(ControlPageSetPointsPart *setPoints READ setPoints CONSTANT)
+    Q_PROPERTY(ControlPageBarsPart *bars READ bars CONSTANT)
+    Q_PROPERTY(ControlPageModeBarPart *modeBar READ modeBar CONSTANT)
+    Q_PROPERTY(ControlPageOverrideBarPart *overrideBar READ overrideBar CONSTANT)
     Q_PROPERTY(bool repeating READ repeating NOTIFY repeatingChanged)
 
 public:
@@ -84,35 +62,12 @@ public:
     // The redraw; with "equipment" it acts only for the selected thermostat.
     Q_INVOKABLE void updateBindings(const QString &event = QString());
 
-    bool offline() const { return m_offline; }
-    QString offlineText() const { return m_offlineText; }
-    QString name() const { return m_name; }
-    QString tempText() const { return m_tempText; }
-    int tempFontSize() const { return m_tempFont; }
-    QString heatText() const { return m_heatText; }
-    int heatFontSize() const { return m_heatFont; }
-    QString coolText() const { return m_coolText; }
-    int coolFontSize() const { return m_coolFont; }
-    QString stateText() const { return m_stateText; }
-    int state() const { return m_state; }
-    QString display() const { return displayName(m_display); }
-    int tempTop() const { return tempTopOf(m_display); }
-    int stateTop() const { return stateTopOf(m_display); }
-    bool modeBarVisible() const { return !m_offline && m_display == Display::Mode; }
-    bool awayBarVisible() const { return !m_offline && m_display == Display::Away; }
-    bool programBarVisible() const { return !m_offline && m_display == Display::ProgramOn; }
-    bool commercialBarVisible() const { return !m_offline && m_display == Display::Commercial; }
-    bool overrideEnabled() const { return m_overrideEnabled; }
-    bool modeButtonEnabled() const { return m_modeButtonEnabled; }
-    QStringList modeList() const { return m_modeList; }
-    int modeSelectedIndex() const { return m_modeSelected; }
-    bool heatVisible() const { return m_heatVisible; }
-    bool coolVisible() const { return m_coolVisible; }
-    bool bothSetPoints() const { return m_heatVisible && m_coolVisible; }
-    bool buttonsVisible() const { return m_buttonsVisible; }
-    bool offPanelVisible() const { return m_offPanelVisible; }
-    bool stepsEnabled() const { return m_stepsEnabled; }
-    QString modeLine() const { return m_modeLine; }
+    ControlPageStatusPart *status() const { return m_status; }
+    ControlPageReadingsPart *readings() const { return m_readings; }
+    ControlPageSetPointsPart *setPoints() const { return m_setPoints; }
+    ControlPageBarsPart *bars() const { return m_bars; }
+    ControlPageModeBarPart *modeBar() const { return m_modeBar; }
+    ControlPageOverrideBarPart *overrideBar() const { return m_overrideBar; }
     bool repeating() const;
 
     // ---- what the page's controls forward; `kind` is "warmer" or "cooler"
@@ -133,7 +88,6 @@ public:
 
 signals:
     void recordChanged();
-    void shownChanged();
     void repeatingChanged();
     // Every redraw: the bar shows the thermostat's own mode again, even when
     // a pick that was not carried out left another entry lit.
@@ -142,8 +96,8 @@ signals:
 private:
     void stopRepeat();
     void raise(const QString &name, QObject *related = nullptr);
-    template <typename T>
-    void set(T &member, const T &value);
+    // Tells the view of each part that changed.
+    void tell();
 
     void takeFromModel();
 
@@ -156,32 +110,15 @@ private:
     Timer *m_repeat;
     QString m_repeatRequest;
 
-    bool m_offline = true;
-    QString m_offlineText;
-    QString m_name;
-    QString m_tempText;
-    int m_tempFont = 58;
-    QString m_heatText;
-    int m_heatFont = 24;
-    QString m_coolText;
-    int m_coolFont = 24;
-    QString m_stateText;
-    int m_state = -1;
-    Display m_display = Display::Mode;
-    bool m_overrideEnabled = false;
-    bool m_modeButtonEnabled = false;
-    QStringList m_modeList;
-    int m_modeSelected = -1;
+    ControlPageStatusPart *m_status;
+    ControlPageReadingsPart *m_readings;
+    ControlPageSetPointsPart *m_setPoints;
+    ControlPageBarsPart *m_bars;
+    ControlPageModeBarPart *m_modeBar;
+    ControlPageOverrideBarPart *m_overrideBar;
     bool m_modeAvailSet = false;
     double m_modeAvail = 0;
     bool m_modeSet = false;
     double m_modeIndex = 0;
-    bool m_heatVisible = false;
-    bool m_coolVisible = false;
-    bool m_buttonsVisible = false;
-    bool m_offPanelVisible = false;
-    bool m_stepsEnabled = false;
-    QString m_modeLine;
-    bool m_notify = false;
     int m_redraws = 0;
 };

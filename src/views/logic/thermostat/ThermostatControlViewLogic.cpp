@@ -1,6 +1,7 @@
 #include "views/logic/thermostat/ThermostatControlViewLogic.h"
 
 #include "controllers/Assets.h"
+#include "controllers/Events.h"
 #include "controllers/Locations.h"
 #include "utils/AppLifecycle.h"
 #include "utils/Clock.h"
@@ -8,6 +9,7 @@
 #include "utils/Platform.h"
 #include "utils/types/Convert.h"
 #include "views/logic/common/RefreshLoop.h"
+#include "views/logic/thermostat/ChangeConfirmation.h"
 #include "views/logic/thermostat/ThermostatControlPageLogic.h"
 #include "views/logic/thermostat/ThermostatPagesModel.h"
 
@@ -27,105 +29,106 @@ int g_busy = 0; // control screens whose busy pop-up is open
 
 const QStringList ModeLabels{QStringLiteral("Off"), QStringLiteral("Heat"), QStringLiteral("Cool"),
                              QStringLiteral("Auto")};
-
-QString idOf(const QJsonObject &equipment)
-{
-    return Convert::valueText(equipment.value(QLatin1String("id")));
-}
-
-QJsonObject editedValues(const QJsonObject &e)
-{
-    QJsonObject v;
-    for (const char *key : {"heat", "cool", "mode"})
-        v.insert(QLatin1String(key), e.value(QLatin1String(key)));
-    return v;
-}
 } // namespace
 
 ThermostatControlViewLogic::ThermostatControlViewLogic(QObject *parent)
     : ScreenLogic(parent)
     , m_pages(new ThermostatPagesModel(this))
     , m_loop(new RefreshLoop(this))
-    , m_confirmDelay(new Timer(ConfirmDelayMs, true, this))
-    , m_sendMode(&Locations::performModeSend)
+    , m_session(new ChangeSession(this))
+    , m_confirmation(new PanelConfirmation(m_session, this))
     , m_sendImmediate([](const QString &operation, int value) {
-        if (operation == QLatin1String("vacation"))
-            Locations::performVacationSend(value);
-        else if (operation == QLatin1String("schedule"))
-            Locations::performScheduleSend(value);
-        else if (operation == QLatin1String("forceUnoccupied"))
-            Locations::performForceUnoccupiedSend(value);
-        else
-            Locations::performOverrideTimeSend(value);
+        static const QHash<QString, void (*)(int)> sends{
+            {QStringLiteral("vacation"), &Locations::performVacationSend},
+            {QStringLiteral("schedule"), &Locations::performScheduleSend},
+            {QStringLiteral("forceUnoccupied"), &Locations::performForceUnoccupiedSend},
+            {QStringLiteral("overrideTime"), &Locations::performOverrideTimeSend},
+        };
+        sends.value(operation, &Locations::performOverrideTimeSend)(value);
     })
 {
     // One refresh at a time, also with one that another screen started; none
     // while a change waits, whose unsent values the answer would replace.
-    m_loop->setRefusal([this] { return m_pending || Locations::isRefreshPending(); });
+    m_loop->setRefusal([this] { return m_session->pending() || Locations::isRefreshPending(); });
     connect(m_loop, &RefreshLoop::inFlightChanged, this, [this] {
         set(m_refreshing, m_loop->inFlight());
         changed();
     });
-    connect(m_confirmDelay, &Timer::timeout, this, [this] { showChangeConfirm(); });
-
-    listen(Locations::events(), [this](const QString &name, QObject *related) {
-        if (name == QLatin1String("equipmentModePopup") || name == QLatin1String("equipmentOverridePopup")
-            || name == QLatin1String("equipmentAwayToggle") || name == QLatin1String("equipmentProgramToggle")) {
-            popupRequest(name, related);
-            return;
-        }
-        static const QHash<QString, std::pair<Immediate, bool>> results{
-            {QStringLiteral("vacation_success"), {Immediate::Vacation, true}},
-            {QStringLiteral("vacation_fault"), {Immediate::Vacation, false}},
-            {QStringLiteral("schedule_success"), {Immediate::Schedule, true}},
-            {QStringLiteral("schedule_fault"), {Immediate::Schedule, false}},
-            {QStringLiteral("forceunocc_success"), {Immediate::ForceUnocc, true}},
-            {QStringLiteral("forceunocc_fault"), {Immediate::ForceUnocc, false}},
-            {QStringLiteral("overridetime_success"), {Immediate::OverrideTime, true}},
-            {QStringLiteral("overridetime_fault"), {Immediate::OverrideTime, false}},
-        };
-        if (const auto it = results.constFind(name); it != results.cend()) {
-            immediateResult(it->first, it->second);
-            return;
-        }
-        if (name == QLatin1String("locations") || name == QLatin1String("locationSelectedIndex")
-            || name == QLatin1String("equipmentSelectedIndex")) {
-            indexChanged(name);
-        } else if (name == QLatin1String("equipmentWarmer") || name == QLatin1String("equipmentCooler")
-                   || (name.startsWith(QLatin1String("equipmentMode")) && ModeLabels.contains(name.mid(13)))) {
-            step(name);
-        } else if (name == QLatin1String("mode_success")) {
-            modeSuccess();
-        } else if (name == QLatin1String("mode_fault")) {
-            modeFault();
-        } else if (!m_tablet && (name == QLatin1String("refresh_success") || name == QLatin1String("refresh_fault"))) {
-            refreshFinished();
-        }
+    m_session->setConfirmation(m_confirmation);
+    connect(m_session, &ChangeSession::changed, this, [this] {
+        markShown();
+        changed();
     });
+    connect(m_session, &ChangeSession::sendingChanged, this, [this] {
+        setBusy(m_session->sending());
+        changed();
+    });
+    listen(Locations::events(), [this](const QString &name, QObject *related) { dispatch(name, related); });
     // A send of ours lands whenever its answer comes, on display or not.
     connect(Locations::events(), &EventChannel::fired, this, [this](const QString &name) {
-        if (screenActive())
+        if (screenActive() || !m_session->sending())
             return;
-        if (m_sending && name == QLatin1String("mode_success"))
+        if (name == Events::ModeSuccess)
             modeSuccess();
-        else if (m_sending && name == QLatin1String("mode_fault"))
+        else if (name == Events::ModeFault)
             modeFault();
     });
-    listen(AppEvents::events(), [this](const QString &name) {
-        if (!m_tablet)
-            return;
-        if (name == QLatin1String("equipment_change_accept"))
-            send();
-        else if (name == QLatin1String("equipment_change_cancel"))
-            discard();
-    });
+    listen(AppEvents::events(), [this](const QString &name) { m_confirmation->heard(name); });
+}
+
+void ThermostatControlViewLogic::dispatch(const QString &name, QObject *related)
+{
+    using Self = ThermostatControlViewLogic;
+    using Handler = std::function<void(Self *, QObject *)>;
+    static const QHash<QString, Handler> handlers = [] {
+        QHash<QString, Handler> h;
+        for (const QString &e : {Events::Locations, Events::LocationSelectedIndex, Events::EquipmentSelectedIndex})
+            h.insert(e, [](Self *self, QObject *) { self->indexChanged(); });
+
+        // the page's steps, each a step of the change session
+        h.insert(Events::EquipmentWarmer, [](Self *self, QObject *) { self->step({ChangeSession::Step::Warmer, {}}); });
+        h.insert(Events::EquipmentCooler, [](Self *self, QObject *) { self->step({ChangeSession::Step::Cooler, {}}); });
+        for (const QString &label : ModeLabels)
+            h.insert(Events::equipmentMode(label),
+                     [label](Self *self, QObject *) { self->step({ChangeSession::Step::Mode, label}); });
+        h.insert(Events::ModeSuccess, [](Self *self, QObject *) { self->modeSuccess(); });
+        h.insert(Events::ModeFault, [](Self *self, QObject *) { self->modeFault(); });
+
+        // the page's pop-ups and immediate sends
+        h.insert(Events::EquipmentModePopup, [](Self *self, QObject *related) { self->modePopupRequested(related); });
+        h.insert(Events::EquipmentOverridePopup,
+                 [](Self *self, QObject *related) { self->overridePopupRequested(related); });
+        h.insert(Events::EquipmentAwayToggle, [](Self *self, QObject *) { self->offToggleRequested(true); });
+        h.insert(Events::EquipmentProgramToggle, [](Self *self, QObject *) { self->offToggleRequested(false); });
+        const std::pair<QString, std::pair<Immediate, bool>> results[]{
+            {Events::VacationSuccess, {Immediate::Vacation, true}},
+            {Events::VacationFault, {Immediate::Vacation, false}},
+            {Events::ScheduleSuccess, {Immediate::Schedule, true}},
+            {Events::ScheduleFault, {Immediate::Schedule, false}},
+            {Events::ForceUnoccSuccess, {Immediate::ForceUnocc, true}},
+            {Events::ForceUnoccFault, {Immediate::ForceUnocc, false}},
+            {Events::OverrideTimeSuccess, {Immediate::OverrideTime, true}},
+            {Events::OverrideTimeFault, {Immediate::OverrideTime, false}},
+        };
+        for (const auto &[event, result] : results)
+            h.insert(event, [result = result](Self *self, QObject *) { self->immediateResult(result.first, result.second); });
+
+        for (const QString &e : {Events::RefreshSuccess, Events::RefreshFault})
+            h.insert(e, [](Self *self, QObject *) {
+                if (self->ownsRefresh())
+                    self->refreshFinished();
+            });
+        return h;
+    }();
+    if (const auto it = handlers.constFind(name); it != handlers.cend())
+        (*it)(this, related);
 }
 
 ThermostatControlViewLogic::ThermostatControlViewLogic(bool tablet, QObject *parent)
     : ThermostatControlViewLogic(parent)
 {
     m_tablet = tablet;
-    build();
+    buildOnce();
 }
 
 ThermostatControlViewLogic::~ThermostatControlViewLogic()
@@ -142,11 +145,6 @@ void ThermostatControlViewLogic::setBusy(bool on)
     set(m_loading, on);
 }
 
-void ThermostatControlViewLogic::componentComplete()
-{
-    build();
-}
-
 void ThermostatControlViewLogic::setTablet(bool tablet)
 {
     if (tablet == m_tablet)
@@ -160,22 +158,23 @@ void ThermostatControlViewLogic::setViewHeight(double height)
     if (height == m_height)
         return;
     m_height = height;
-    // The compact state follows the height only where the state is a resting one.
-    if (m_tablet && (m_state == QLatin1String("default") || m_state == QLatin1String("defaultsmall")))
-        setState(m_height > 0 && m_height < CompactHeight ? QStringLiteral("defaultsmall") : QStringLiteral("default"));
-    m_notify = true;
+    markShown();
     changed();
 }
 
 void ThermostatControlViewLogic::build()
 {
-    if (m_built)
-        return;
-    m_built = true;
+    if (m_tablet) {
+        // The tablet's panel is the locations screen's, beside this one.
+        delete m_confirmation;
+        m_confirmation = new HostedConfirmation(m_session, this);
+        m_session->setConfirmation(m_confirmation);
+    }
+    connect(m_confirmation, &ChangeConfirmation::panelChanged, this, [this] { changed(); });
+    connect(m_confirmation, &ChangeConfirmation::sendWanted, this, [this] { send(); });
+    connect(m_confirmation, &ChangeConfirmation::discardWanted, this, [this] { discard(); });
     set(m_fullScreen, m_tablet || Platform::fullscreen());
-    if (m_tablet && m_height > 0 && m_height < CompactHeight)
-        setState(QStringLiteral("defaultsmall"));
-    indexChanged(QString());
+    indexChanged();
 }
 
 bool ThermostatControlViewLogic::anyBusy()
@@ -195,7 +194,15 @@ bool ThermostatControlViewLogic::refreshTimerActive() const
 
 bool ThermostatControlViewLogic::confirmDelayActive() const
 {
-    return m_confirmDelay->isActive();
+    return m_confirmation->delayActive();
+}
+
+QString ThermostatControlViewLogic::viewState() const
+{
+    // The panel's "edit"; at rest the tablet's short screen has its compact state.
+    if (m_confirmation->panelShown())
+        return QStringLiteral("edit");
+    return compact() ? QStringLiteral("defaultsmall") : QStringLiteral("default");
 }
 
 // ---- activation
@@ -205,49 +212,42 @@ void ThermostatControlViewLogic::onActivated()
     if (m_tablet) {
         // The selected thermostat whenever the tab shows, so a step goes to
         // the one picked in the list meanwhile.
-        indexChanged(QString());
+        indexChanged();
         return;
     }
     pause();
     m_isActive = true;
     resume();
     // Everything on display redraws from the current list.
-    Locations::events()->fire(QStringLiteral("locations"));
+    Locations::events()->fire(Events::Locations);
 }
 
 void ThermostatControlViewLogic::onDeactivated()
 {
-    if (m_tablet) {
-        if (popupOpen())
-            closePopupsLeaving();
-        if (m_pending)
-            discard();
-        return;
-    }
     m_isActive = false;
     if (popupOpen())
         closePopupsLeaving();
-    if (m_pending)
+    if (m_session->pending())
         discard();
     pause();
 }
 
 void ThermostatControlViewLogic::onApplicationActivated()
 {
-    if (!m_tablet)
-        resume();
+    resume();
 }
 
 void ThermostatControlViewLogic::onApplicationDeactivated()
 {
-    if (!m_tablet)
-        pause();
+    pause();
 }
 
-// ---- refresh loop (phone)
+// ---- refresh loop
 
 void ThermostatControlViewLogic::pause()
 {
+    if (!ownsRefresh())
+        return;
     m_isActive = false;
     m_loop->pause();
 }
@@ -257,7 +257,7 @@ void ThermostatControlViewLogic::resume()
     // An answer stored now would replace the unsent values: while a change
     // waits, the loop stays paused until it is sent or discarded; while a
     // pop-up is open or an immediate send waits for its result, likewise.
-    if (m_pending || popupOpen() || m_immediate != Immediate::None)
+    if (!ownsRefresh() || m_session->pending() || popupOpen() || m_immediate != Immediate::None)
         return;
     m_isActive = true;
     m_loop->resume();
@@ -275,23 +275,18 @@ void ThermostatControlViewLogic::refreshFinished()
 
 void ThermostatControlViewLogic::refreshTapped()
 {
-    if (!m_tablet)
+    if (ownsRefresh())
         refreshStart();
 }
 
 // ---- redraw
 
-bool ThermostatControlViewLogic::selectionLeftEdit() const
-{
-    return idOf(Locations::equipmentObject()) != m_editedId || !Locations::hasEquipmentObject();
-}
-
-void ThermostatControlViewLogic::indexChanged(const QString &)
+void ThermostatControlViewLogic::indexChanged()
 {
     // A pick elsewhere (the location switcher, a row) that leaves the edited
     // thermostat ends its change first: it was never sent, so it must not
     // stay in the list nor reach another thermostat.
-    if (m_pending && !m_discarding && !m_sending && selectionLeftEdit())
+    if (m_session->pending() && !m_session->discarding() && !m_session->sending() && m_session->selectionLeft())
         discard();
 
     const QJsonObject location = Locations::locationObject();
@@ -392,100 +387,50 @@ void ThermostatControlViewLogic::drawWeather()
     set(m_forecast, columns);
 }
 
-// ---- editing
+// ---- editing: the road of a change
 
-void ThermostatControlViewLogic::step(const QString &request)
+bool ThermostatControlViewLogic::admitsStep() const
 {
-    // On either layout a refresh in flight would store its answer over the
+    // On either family a refresh in flight would store its answer over the
     // edit, so no step starts one while it runs.
-    if (m_sending || m_immediate != Immediate::None || !Locations::hasEquipmentObject()
+    if (m_session->sending() || m_immediate != Immediate::None || !Locations::hasEquipmentObject()
         || Locations::isRefreshPending())
-        return;
-    if (!m_tablet) {
+        return false;
+    if (ownsRefresh()) {
         // The input gate: no step while a refresh is in flight (its answer
         // would replace the edit) or while the loop is paused without a change.
         // A pick of the mode callout passes: the callout paused the loop, and
         // its close keeps it paused for the step.
-        if (!(m_loop->timerActive() || m_pending || m_modePick) || m_loop->inFlight())
-            return;
-        pause();
-    } else if (RefreshLoop::anyInFlight() || Locations::isRefreshPending()) {
-        // The host's refresh answer would replace the edit.
-        return;
+        return (m_loop->timerActive() || m_session->pending() || m_modePick) && !m_loop->inFlight();
     }
+    // The host's refresh answer would replace the edit.
+    return !RefreshLoop::anyInFlight();
+}
+
+void ThermostatControlViewLogic::step(const ChangeSession::Step &step)
+{
+    if (!admitsStep())
+        return;
+    pause();
     m_modePick = false;
-    if (!m_pending) {
-        m_editedId = idOf(Locations::equipmentObject());
-        m_before = editedValues(Locations::equipmentObject());
-    }
-    m_pending = true;
-    if (request == QLatin1String("equipmentWarmer"))
-        Locations::setSetpoint(1);
-    else if (request == QLatin1String("equipmentCooler"))
-        Locations::setSetpoint(-1);
-    else
-        Locations::setMode(request.mid(13));
-
-    if (m_tablet) {
-        m_notify = true;
-        changed();
-        AppEvents::events()->fire(QStringLiteral("equipment_change_start"));
-        return;
-    }
-    m_confirmDelay->start();
-    m_notify = true;
-    changed();
-}
-
-void ThermostatControlViewLogic::showChangeConfirm()
-{
-    if (m_pending)
-        setState(QStringLiteral("edit"));
-    changed();
-}
-
-bool ThermostatControlViewLogic::editedThermostatUnchanged() const
-{
-    return editedValues(Locations::equipmentObject()) == m_before;
+    m_session->step(step);
 }
 
 void ThermostatControlViewLogic::sendClicked()
 {
-    if (!m_tablet)
-        send();
+    m_confirmation->sendClicked();
 }
 
 void ThermostatControlViewLogic::send()
 {
-    if (!m_pending || m_sending)
-        return;
-    // Nothing to tell the thermostat: the values are its confirmed ones
-    // (a step at a limit), or the selection is no longer the edited one.
-    if (selectionLeftEdit() || editedThermostatUnchanged()) {
+    if (m_session->send() == ChangeSession::Send::NothingToTell)
         discard();
-        return;
-    }
-    m_sending = true;
-    setBusy(true);
-    changed();
-    m_sendMode();
 }
 
 void ThermostatControlViewLogic::modeSuccess()
 {
-    if (!m_sending)
+    if (!m_session->succeeded())
         return;
-    m_sending = false;
-    setBusy(false);
-    Locations::acceptLocations();
-    if (m_tablet) {
-        discard();
-        return;
-    }
-    setState(QStringLiteral("default"));
-    m_confirmDelay->stop();
-    m_pending = false;
-    m_editedId.clear();
     if (screenActive())
         resume();
     changed();
@@ -493,10 +438,8 @@ void ThermostatControlViewLogic::modeSuccess()
 
 void ThermostatControlViewLogic::modeFault()
 {
-    if (!m_sending)
+    if (!m_session->failed())
         return;
-    m_sending = false;
-    setBusy(false);
     set(m_alertText, FaultText);
     set(m_alert, true);
     changed();
@@ -510,31 +453,13 @@ void ThermostatControlViewLogic::alertAccepted()
 
 void ThermostatControlViewLogic::cancelClicked()
 {
-    if (!m_tablet && !m_sending)
-        discard();
+    m_confirmation->cancelClicked();
 }
 
 void ThermostatControlViewLogic::discard()
 {
-    // A change already sent is ended by its answer alone.
-    if (m_discarding || m_sending)
+    if (!m_session->discard())
         return;
-    m_discarding = true;
-    m_confirmDelay->stop();
-    m_pending = false;
-    m_editedId.clear();
-    if (m_tablet) {
-        setState(m_height > 0 && m_height < CompactHeight ? QStringLiteral("defaultsmall") : QStringLiteral("default"));
-        changed();
-        Locations::resetLocations();
-        m_discarding = false;
-        AppEvents::events()->fire(QStringLiteral("equipment_change_stop"));
-        return;
-    }
-    setState(QStringLiteral("default"));
-    changed();
-    Locations::resetLocations();
-    m_discarding = false;
     // Leaving the screen discards too; the loop stays stopped then.
     if (screenActive())
         resume();
@@ -543,34 +468,16 @@ void ThermostatControlViewLogic::discard()
 
 void ThermostatControlViewLogic::pagerChanged(int selectedIndex)
 {
-    if (selectedIndex == Locations::equipmentSelectedIndex() || m_sending || m_immediate != Immediate::None)
+    if (selectedIndex == Locations::equipmentSelectedIndex() || m_session->sending() || m_immediate != Immediate::None)
         return;
-    if (m_tablet) {
-        m_discarding = true;
-        Locations::setEquipmentSelectedIndex(selectedIndex);
-        m_discarding = false;
-        // The host ends its change state whether or not a step was made.
-        m_pending = true;
-        discard();
-        return;
-    }
-    if (m_pending)
-        discard();
-    Locations::setEquipmentSelectedIndex(selectedIndex);
+    m_confirmation->swiped(selectedIndex);
     resume();
 }
 
 // ---- change notification
 
-void ThermostatControlViewLogic::setState(const QString &state)
-{
-    set(m_state, state);
-}
-
 void ThermostatControlViewLogic::changed()
 {
-    if (!m_notify)
-        return;
-    m_notify = false;
-    emit shownChanged();
+    set(m_state, viewState());
+    ScreenLogic::changed();
 }

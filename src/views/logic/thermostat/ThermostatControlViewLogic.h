@@ -10,21 +10,23 @@
 #include <QVariantList>
 #include <functional>
 
+class ChangeConfirmation;
 class RefreshLoop;
-class Timer;
+#include "views/logic/thermostat/ChangeSession.h"
 #include "views/logic/thermostat/ThermostatPagesModel.h"
 
 // The control tab's screen of both layouts: the pager of the selected
 // location's thermostats, their set-point and mode steps, and the end of an
-// edit. On a phone it owns the whole edit (the delay before the confirmation
-// panel, Send with its busy pop-up and failure message, Cancel) and its own
-// ten-second refresh with the weather block; on a tablet the locations
-// screen hosts the panel and the refresh, and this screen talks to it through
-// the change-confirmation events of the application-wide channel.
-class ThermostatControlViewLogic : public ScreenLogic, public QQmlParserStatus
+// edit. The page's requests come on Locations' channel; a step goes to the
+// change session (ChangeSession), which its family's confirmation ends: on a
+// phone this screen's own panel (PanelConfirmation), with the busy pop-up
+// and failure message of the send, and its own ten-second refresh with the
+// weather block; on a tablet the locations screen beside hosts the panel and
+// the refresh (ChangeHost), reached through the application-wide channel
+// (HostedConfirmation).
+class ThermostatControlViewLogic : public ScreenLogic
 {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(bool tablet READ tablet WRITE setTablet NOTIFY tabletChanged)
     // The tablet's height picks its compact state.
@@ -72,15 +74,11 @@ class ThermostatControlViewLogic : public ScreenLogic, public QQmlParserStatus
     Q_PROPERTY(QString unoccText READ unoccText CONSTANT)
 
 public:
-    static constexpr int ConfirmDelayMs = 500;
     static constexpr int CompactHeight = 320;
 
     explicit ThermostatControlViewLogic(QObject *parent = nullptr);
     ThermostatControlViewLogic(bool tablet, QObject *parent);
     ~ThermostatControlViewLogic() override;
-
-    void classBegin() override {}
-    void componentComplete() override;
 
     bool tablet() const { return m_tablet; }
     void setTablet(bool tablet);
@@ -89,14 +87,14 @@ public:
     ThermostatPagesModel *pages() const { return m_pages; }
     bool fullScreen() const { return m_fullScreen; }
 
-    QString viewState() const { return m_state; }
+    QString viewState() const;
     QString title() const { return m_title; }
     int pagerIndex() const { return m_pagerIndex; }
     bool dotsVisible() const { return m_dots; }
     int dotsCount() const { return m_dotsCount; }
     int dotsCurrent() const { return m_dotsCurrent; }
     bool refreshing() const { return m_refreshing; }
-    bool changePending() const { return m_pending; }
+    bool changePending() const { return m_session->pending(); }
     bool loadingOpen() const { return m_loading; }
     bool alertOpen() const { return m_alert; }
     QString alertText() const { return m_alertText; }
@@ -168,7 +166,7 @@ public:
 
     // ---- for tests
     void setRefreshStarterForTest(std::function<void()> starter);
-    void setModeSenderForTest(std::function<void()> sender) { m_sendMode = std::move(sender); }
+    void setModeSenderForTest(std::function<void()> sender) { m_session->setSender(std::move(sender)); }
     // Immediate sends: the operation ("vacation", "schedule", "forceUnoccupied",
     // "overrideTime") and its value, instead of a cloud call.
     void setImmediateSenderForTest(std::function<void(const QString &, int)> sender)
@@ -185,32 +183,34 @@ public:
 
 signals:
     void tabletChanged();
-    void shownChanged();
     // The view moves its pager, animated.
     void pagerMoveTo(int index);
 
 protected:
+    void build() override;
     void onActivated() override;
     void onDeactivated() override;
     void onApplicationActivated() override;
     void onApplicationDeactivated() override;
 
 private:
-    void build();
-    void indexChanged(const QString &event);
+    // What an event of Locations' channel does here.
+    void dispatch(const QString &name, QObject *related);
+    void indexChanged();
     void drawWeather();
-    void step(const QString &request);
-    void showChangeConfirm();
+    bool admitsStep() const;
+    void step(const ChangeSession::Step &step);
     void send();
     void modeSuccess();
     void modeFault();
     void discard();
-    bool editedThermostatUnchanged() const;
-    bool selectionLeftEdit() const;
+    bool compact() const { return m_tablet && m_height > 0 && m_height < CompactHeight; }
 
     // pop-ups and immediate sends
     enum class Immediate { None, Vacation, Schedule, ForceUnocc, OverrideTime };
-    void popupRequest(const QString &request, QObject *related);
+    void modePopupRequested(QObject *related);
+    void overridePopupRequested(QObject *related);
+    void offToggleRequested(bool away);
     bool openRequest();
     void endPopup(bool holdForSend);
     void closeOverride(bool holdForSend);
@@ -222,41 +222,28 @@ private:
     void immediateResult(Immediate kind, bool ok);
     void setBusy(bool on);
 
-    // refresh loop (phone)
+    // refresh loop: the phone's control screen refreshes itself; on a tablet
+    // the locations screen beside refreshes for both
+    bool ownsRefresh() const { return !m_tablet; }
     void pause();
     void resume();
     void refreshStart();
     void refreshFinished();
 
-    void setState(const QString &state);
-    template <typename T>
-    void set(T &member, const T &value)
-    {
-        if (member != value) {
-            member = value;
-            m_notify = true;
-        }
-    }
-    void changed();
+    void changed() override;
 
     bool m_tablet = false;
-    bool m_built = false;
     bool m_fullScreen = true;
     double m_height = 0;
     ThermostatPagesModel *m_pages;
     RefreshLoop *m_loop;
-    Timer *m_confirmDelay;
-    std::function<void()> m_sendMode;
+    ChangeSession *m_session;
+    ChangeConfirmation *m_confirmation;
     std::function<void(const QString &, int)> m_sendImmediate;
 
     bool m_isActive = false;
-    bool m_pending = false;   // a step since the last send or discard
-    bool m_sending = false;   // a send of ours waits for its answer
-    bool m_discarding = false;
-    QString m_editedId;       // the thermostat the pending change belongs to
-    QJsonObject m_before;     // its set points and mode before the first step
 
-    QString m_state = QStringLiteral("default");
+    QString m_state = QStringLiteral("default"); // the state last told
     QString m_title;
     int m_pagerIndex = 0;
     bool m_dots = false;
@@ -288,6 +275,4 @@ private:
     bool m_cancelEnabled = false;
     bool m_unoccOpen = false;
     Immediate m_immediate = Immediate::None; // an immediate send of ours in flight
-
-    bool m_notify = false;
 };

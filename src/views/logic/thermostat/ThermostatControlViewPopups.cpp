@@ -4,12 +4,14 @@
 
 #include "views/logic/thermostat/ThermostatControlViewLogic.h"
 
+#include "controllers/Events.h"
 #include "controllers/Locations.h"
 #include "utils/Clock.h"
 #include "utils/EventChannel.h"
 #include "utils/types/Convert.h"
 #include "utils/types/EquipmentMode.h"
 #include "views/logic/common/RefreshLoop.h"
+#include "views/logic/thermostat/ChangeConfirmation.h"
 #include "views/logic/thermostat/ThermostatControlPageLogic.h"
 
 #include <cmath>
@@ -19,11 +21,6 @@ const QString ThermostatControlViewLogic::UnoccText =
     QStringLiteral("Are you sure you want to enter unoccupied period for the remainder of the day?");
 
 namespace {
-void tellHost(const char *event)
-{
-    AppEvents::events()->fire(QString::fromLatin1(event));
-}
-
 double numberOf(const QJsonObject &e, const char *key)
 {
     return Convert::toDouble(e.value(QLatin1String(key)));
@@ -53,54 +50,58 @@ ThermostatControlViewLogic::OverrideChoice ThermostatControlViewLogic::overrideC
 bool ThermostatControlViewLogic::openRequest()
 {
     // One pop-up or send at a time, and only for a thermostat on screen.
-    if (popupOpen() || m_sending || m_immediate != Immediate::None || !Locations::hasEquipmentObject())
+    if (popupOpen() || m_session->sending() || m_immediate != Immediate::None || !Locations::hasEquipmentObject())
         return false;
     // A refresh in flight would store its answer over what this request
     // writes: on the phone the input gate says so, on the tablet its host's
     // refresh is checked alike.
     if (Locations::isRefreshPending() || RefreshLoop::anyInFlight())
         return false;
-    if (!m_tablet) {
-        if (!(m_loop->timerActive() || m_pending) || m_loop->inFlight())
-            return false;
-        pause();
-    } else {
-        tellHost("equipment_change_start_only");
-    }
+    if (ownsRefresh() && (!(m_loop->timerActive() || m_session->pending()) || m_loop->inFlight()))
+        return false;
+    pause();
+    m_confirmation->held();
     return true;
 }
 
-void ThermostatControlViewLogic::popupRequest(const QString &request, QObject *related)
+void ThermostatControlViewLogic::modePopupRequested(QObject *related)
 {
     if (!openRequest())
         return;
     const QJsonObject e = Locations::equipmentObject();
-    if (request == QLatin1String("equipmentModePopup")) {
-        m_anchor = related;
-        set(m_modeLabels, EquipmentMode::ConvertToArray(e.value(QLatin1String("modeavail"))).value_or(QStringList()));
-        set(m_modeSelected, ThermostatControlPageLogic::modeIndexIn(m_modeLabels, numberOf(e, "mode")));
-        set(m_modeOpen, true);
-        m_notify = true;
-        changed();
-    } else if (request == QLatin1String("equipmentOverridePopup")) {
-        const OverrideChoice choice = overrideChoiceFor(e);
-        if (choice.question) {
-            set(m_unoccOpen, true);
-        } else {
-            m_anchor = related;
-            set(m_cancelText, choice.cancelText);
-            set(m_cancelEnabled, choice.cancelEnabled);
-            set(m_overrideOpen, true);
-        }
-        m_notify = true;
-        changed();
+    m_anchor = related;
+    set(m_modeLabels, EquipmentMode::ConvertToArray(e.value(QLatin1String("modeavail"))).value_or(QStringList()));
+    set(m_modeSelected, ThermostatControlPageLogic::modeIndexIn(m_modeLabels, numberOf(e, "mode")));
+    set(m_modeOpen, true);
+    markShown();
+    changed();
+}
+
+void ThermostatControlViewLogic::overridePopupRequested(QObject *related)
+{
+    if (!openRequest())
+        return;
+    const OverrideChoice choice = overrideChoiceFor(Locations::equipmentObject());
+    if (choice.question) {
+        set(m_unoccOpen, true);
     } else {
-        // Away off and program off go at once; the page shows the result.
-        dropPendingChange();
-        const bool away = request == QLatin1String("equipmentAwayToggle");
-        writeSelected({{away ? QStringLiteral("away") : QStringLiteral("schedule"), 0}}, false);
-        sendImmediate(away ? Immediate::Vacation : Immediate::Schedule, 0);
+        m_anchor = related;
+        set(m_cancelText, choice.cancelText);
+        set(m_cancelEnabled, choice.cancelEnabled);
+        set(m_overrideOpen, true);
     }
+    markShown();
+    changed();
+}
+
+void ThermostatControlViewLogic::offToggleRequested(bool away)
+{
+    if (!openRequest())
+        return;
+    // Away off and program off go at once; the page shows the result.
+    dropPendingChange();
+    writeSelected({{away ? QStringLiteral("away") : QStringLiteral("schedule"), 0}}, false);
+    sendImmediate(away ? Immediate::Vacation : Immediate::Schedule, 0);
 }
 
 // ---- closing
@@ -111,17 +112,13 @@ void ThermostatControlViewLogic::endPopup(bool holdForSend)
     // the host keeps holding its refresh: the result ends the edit.
     if (holdForSend || m_immediate != Immediate::None)
         return;
-    if (!m_tablet) {
-        // A pick goes on to its step, which keeps the loop paused.
-        if (!m_modePick)
-            resume();
-        return;
-    }
-    tellHost("equipment_change_stop");
-    // A step made before the pop-up opened still waits for Send or Cancel:
-    // the host holds its refresh again and brings its panel back.
-    if (m_pending && !m_modePick)
-        tellHost("equipment_change_start");
+    // A pick goes on to its step, which keeps the loop paused.
+    if (!m_modePick)
+        resume();
+    m_confirmation->released();
+    // A step made before the pop-up opened still waits for Send or Cancel.
+    if (m_session->pending() && !m_modePick)
+        m_confirmation->stepStillWaits();
 }
 
 void ThermostatControlViewLogic::modeCloseClicked()
@@ -160,8 +157,8 @@ void ThermostatControlViewLogic::closePopupsLeaving()
     set(m_overrideOpen, false);
     set(m_unoccOpen, false);
     changed();
-    if (m_tablet && m_immediate == Immediate::None)
-        tellHost("equipment_change_stop");
+    if (m_immediate == Immediate::None)
+        m_confirmation->released();
 }
 
 // ---- picks
@@ -177,14 +174,13 @@ void ThermostatControlViewLogic::modePicked(int index)
         return;
     // The page's own request for the label, so the pick is an ordinary step
     // with its delay and confirmation; the step clears the mark.
-    Locations::events()->fire(QStringLiteral("equipmentMode") + label);
+    Locations::events()->fire(Events::equipmentMode(label));
     if (m_modePick) {
         // Refused: the pick ends like a plain close.
         m_modePick = false;
-        if (!m_tablet)
-            resume();
-        else if (m_pending)
-            tellHost("equipment_change_start");
+        resume();
+        if (m_session->pending())
+            m_confirmation->stepStillWaits();
     }
 }
 
@@ -238,22 +234,11 @@ void ThermostatControlViewLogic::dropPendingChange()
 {
     // The send's success makes the whole working list the baseline: a step
     // never sent must not enter it as confirmed, so it goes first.
-    if (!m_pending)
+    if (!m_session->pending())
         return;
-    m_discarding = true;
-    m_confirmDelay->stop();
-    m_pending = false;
-    m_editedId.clear();
-    setState(m_tablet && m_height > 0 && m_height < CompactHeight ? QStringLiteral("defaultsmall")
-                                                                   : QStringLiteral("default"));
-    changed();
-    Locations::resetLocations();
-    m_discarding = false;
-    if (m_tablet) {
-        // The host drops its panel, then holds its refresh for the send.
-        tellHost("equipment_change_stop");
-        tellHost("equipment_change_start_only");
-    }
+    // The confirmation hears the end, then the hold for the send.
+    m_session->discard();
+    m_confirmation->held();
 }
 
 void ThermostatControlViewLogic::writeSelected(const QJsonObject &fields, bool redraw)
@@ -261,7 +246,7 @@ void ThermostatControlViewLogic::writeSelected(const QJsonObject &fields, bool r
     for (auto it = fields.begin(); it != fields.end(); ++it)
         Locations::setEquipmentField(it.key(), it.value());
     if (redraw)
-        Locations::events()->fire(QStringLiteral("equipment"));
+        Locations::events()->fire(Events::Equipment);
 }
 
 void ThermostatControlViewLogic::sendImmediate(Immediate kind, int value)
@@ -296,14 +281,10 @@ void ThermostatControlViewLogic::immediateResult(Immediate kind, bool ok)
     setBusy(false);
     changed();
     if (ok) {
-        setState(m_tablet && m_height > 0 && m_height < CompactHeight ? QStringLiteral("defaultsmall")
-                                                                       : QStringLiteral("default"));
+        // No change is pending here: each immediate send drops it first.
         Locations::acceptLocations();
         if (kind == Immediate::Vacation || kind == Immediate::Schedule)
-            Locations::events()->fire(QStringLiteral("equipment"));
-        m_confirmDelay->stop();
-        m_pending = false;
-        m_editedId.clear();
+            Locations::events()->fire(Events::Equipment);
     } else {
         // Back to the thermostat's confirmed values; "locations" redraws the pages.
         Locations::resetLocations();
@@ -311,8 +292,7 @@ void ThermostatControlViewLogic::immediateResult(Immediate kind, bool ok)
         set(m_alert, true);
     }
     changed();
-    if (m_tablet)
-        tellHost("equipment_change_stop");
-    else if (screenActive())
+    m_confirmation->released();
+    if (screenActive())
         resume();
 }

@@ -1,5 +1,6 @@
 #include "views/logic/thermostat/ThermostatInfoViewLogic.h"
 
+#include "controllers/Events.h"
 #include "controllers/Locations.h"
 #include "utils/AppLifecycle.h"
 #include "utils/Clock.h"
@@ -37,22 +38,21 @@ ThermostatInfoViewLogic::ThermostatInfoViewLogic(QObject *parent)
     connect(m_sensorRefreshTimer, &Timer::runningChanged, this, &ThermostatInfoViewLogic::pollingChanged);
 
     listen(Locations::events(), [this](const QString &name) {
-        if (name == QLatin1String("sensors_success"))
+        if (name == Events::SensorsSuccess)
             onSensorsAnswer(true);
-        else if (name == QLatin1String("sensors_fault"))
+        else if (name == Events::SensorsFault)
             onSensorsAnswer(false);
-        else if (name == QLatin1String("message_success"))
+        else if (name == Events::MessageSuccess)
             onMessageSuccess();
-        else if (name == QLatin1String("message_fault"))
+        else if (name == Events::MessageFault)
             onMessageFault();
-        else if (name == QLatin1String("locations") || name == QLatin1String("locationSelectedIndex")
-                 || name == QLatin1String("equipmentSelectedIndex"))
+        else if (Events::isListOrSelection(name))
             onSelectionChanged();
     });
     listen(AppEvents::events(), [this](const QString &name) {
-        if (name == QLatin1String("accept_messages"))
+        if (name == Events::AcceptMessages)
             onAcceptMessages();
-        else if (name == QLatin1String("cancel_messages"))
+        else if (name == Events::CancelMessages)
             onCancelMessages();
     });
 
@@ -298,7 +298,7 @@ void ThermostatInfoViewLogic::energyuseButton_clickHandler()
 
 void ThermostatInfoViewLogic::messagesButton_clickHandler()
 {
-    AppEvents::events()->fire(QStringLiteral("show_messages"));
+    AppEvents::events()->fire(Events::ShowMessages);
     if (!m_composerShown) {
         m_composerFor = selectedId();
         m_composerShown = true;
@@ -391,7 +391,7 @@ void ThermostatInfoViewLogic::onSelectionChanged()
     // send already out waits for its answer.
     if (!m_composerShown || m_messagePending || selectedId() == m_composerFor)
         return;
-    AppEvents::events()->fire(QStringLiteral("close_messages"));
+    AppEvents::events()->fire(Events::CloseMessages);
     resetComposer();
 }
 
@@ -402,7 +402,7 @@ void ThermostatInfoViewLogic::onMessageSuccess()
         return;
     m_messagePending = false;
     setLoading(false);
-    AppEvents::events()->fire(QStringLiteral("close_messages"));
+    AppEvents::events()->fire(Events::CloseMessages);
     resetComposer();
 }
 

@@ -1,5 +1,6 @@
 #include "views/logic/thermostat/ThermostatPagesModel.h"
 
+#include "controllers/Events.h"
 #include "controllers/Locations.h"
 #include "utils/EventChannel.h"
 
@@ -20,8 +21,7 @@ ThermostatPagesModel::ThermostatPagesModel(QObject *parent)
     : QAbstractListModel(parent)
 {
     connect(Locations::events(), &EventChannel::fired, this, [this](const QString &name) {
-        if (name == QLatin1String("locations") || name == QLatin1String("equipment")
-            || name == QLatin1String("locationSelectedIndex") || name == QLatin1String("equipmentSelectedIndex"))
+        if (name == Events::Equipment || Events::isListOrSelection(name))
             follow();
     });
     follow();

@@ -1,6 +1,7 @@
 #include "views/logic/thermostat/ThermostatViewLogic.h"
 
 #include "components/BackKey.h"
+#include "controllers/Events.h"
 #include "controllers/Locations.h"
 #include "controllers/Login.h"
 #include "utils/EventChannel.h"
@@ -19,17 +20,16 @@ ThermostatViewLogic::ThermostatViewLogic(QObject *parent)
     , m_startRefresh(&Locations::performRefresh)
 {
     listen(Locations::events(), [this](const QString &name) {
-        if (name == QLatin1String("locations") || name == QLatin1String("locationSelectedIndex")
-            || name == QLatin1String("equipmentSelectedIndex")) {
+        if (Events::isListOrSelection(name)) {
             redraw();
         } else if (m_tablet) {
             return;
-        } else if (name == QLatin1String("refresh_success")) {
+        } else if (name == Events::RefreshSuccess) {
             // The overlay follows the data: an answer without locations keeps it.
             set(m_overlay, !hasData());
             set(m_loading, false);
             changed();
-        } else if (name == QLatin1String("refresh_fault")) {
+        } else if (name == Events::RefreshFault) {
             set(m_overlay, true);
             set(m_loading, false);
             changed();
@@ -38,9 +38,9 @@ ThermostatViewLogic::ThermostatViewLogic(QObject *parent)
     listen(AppEvents::events(), [this](const QString &name) {
         if (m_tablet)
             return;
-        if (name == QLatin1String("show_messages"))
+        if (name == Events::ShowMessages)
             enterMessages();
-        else if (name == QLatin1String("close_messages"))
+        else if (name == Events::CloseMessages)
             leaveMessages();
     });
     connect(BackKey::instance(), &BackKey::consumedBy, this, [this](QObject *listener) {
@@ -55,17 +55,12 @@ ThermostatViewLogic::ThermostatViewLogic(bool tablet, QObject *parent)
     : ThermostatViewLogic(parent)
 {
     m_tablet = tablet;
-    build();
+    buildOnce();
 }
 
 ThermostatViewLogic::~ThermostatViewLogic()
 {
     listenForBack(false);
-}
-
-void ThermostatViewLogic::componentComplete()
-{
-    build();
 }
 
 void ThermostatViewLogic::setTablet(bool tablet)
@@ -78,9 +73,6 @@ void ThermostatViewLogic::setTablet(bool tablet)
 
 void ThermostatViewLogic::build()
 {
-    if (m_built)
-        return;
-    m_built = true;
     redraw();
 }
 
@@ -164,7 +156,7 @@ void ThermostatViewLogic::enterMessages()
     if (m_messages)
         return;
     m_messages = true;
-    m_notify = true;
+    markShown();
     drawTitle();
     if (screenActive())
         listenForBack(true);
@@ -176,7 +168,7 @@ void ThermostatViewLogic::leaveMessages()
     if (!m_messages)
         return;
     m_messages = false;
-    m_notify = true;
+    markShown();
     drawTitle();
     if (!m_tablet)
         listenForBack(false);
@@ -188,13 +180,13 @@ void ThermostatViewLogic::closeClicked()
     if (!m_messages)
         return;
     leaveMessages();
-    AppEvents::events()->fire(QStringLiteral("cancel_messages"));
+    AppEvents::events()->fire(Events::CancelMessages);
 }
 
 void ThermostatViewLogic::sendClicked()
 {
     if (m_messages)
-        AppEvents::events()->fire(QStringLiteral("accept_messages"));
+        AppEvents::events()->fire(Events::AcceptMessages);
 }
 
 void ThermostatViewLogic::tabClicked(int index)
@@ -258,7 +250,7 @@ void ThermostatViewLogic::locationPicked(int row)
     changed();
     Locations::setLocationSelectedIndex(item.id);
     Locations::setEquipmentSelectedIndex(0);
-    Locations::events()->fire(QStringLiteral("locations"));
+    Locations::events()->fire(Events::Locations);
 }
 
 void ThermostatViewLogic::switcherClosed()
@@ -283,21 +275,4 @@ void ThermostatViewLogic::signOut()
     changed();
     if (Login::performLogout())
         emit returnToFirstScreen();
-}
-
-template <typename T>
-void ThermostatViewLogic::set(T &member, const T &value)
-{
-    if (member != value) {
-        member = value;
-        m_notify = true;
-    }
-}
-
-void ThermostatViewLogic::changed()
-{
-    if (!m_notify)
-        return;
-    m_notify = false;
-    emit shownChanged();
 }

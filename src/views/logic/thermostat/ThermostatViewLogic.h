@@ -11,10 +11,9 @@
 // selected thermostat reports a state), home and Back. The phone frame adds
 // the location switcher, the messages mode of its action bar and the offline
 // overlay with its retry.
-class ThermostatViewLogic : public ScreenLogic, public QQmlParserStatus
+class ThermostatViewLogic : public ScreenLogic
 {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(bool tablet READ tablet WRITE setTablet NOTIFY tabletChanged)
     Q_PROPERTY(LocationListModel *locationList READ locationList CONSTANT)
@@ -32,9 +31,6 @@ public:
     explicit ThermostatViewLogic(QObject *parent = nullptr);
     ThermostatViewLogic(bool tablet, QObject *parent);
     ~ThermostatViewLogic() override;
-
-    void classBegin() override {}
-    void componentComplete() override;
 
     bool tablet() const { return m_tablet; }
     void setTablet(bool tablet);
@@ -71,17 +67,16 @@ public:
 
 signals:
     void tabletChanged();
-    void shownChanged();
     // The view performs these.
     void popFrame();
     void returnToFirstScreen();
 
 protected:
+    void build() override;
     void onActivated() override;
     void onDeactivated() override;
 
 private:
-    void build();
     void redraw();
     bool hasData() const;
     bool waiting() const;
@@ -89,12 +84,8 @@ private:
     void leaveMessages();
     void listenForBack(bool on);
     void drawTitle();
-    template <typename T>
-    void set(T &member, const T &value);
-    void changed();
 
     bool m_tablet = false;
-    bool m_built = false;
     LocationListModel *m_locationList;
     std::function<void()> m_startRefresh;
     bool m_backListening = false;
@@ -107,5 +98,4 @@ private:
     bool m_overlay = false;
     bool m_loading = false;
     bool m_switcherOpen = false;
-    bool m_notify = false;
 };

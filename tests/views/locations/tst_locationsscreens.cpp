@@ -179,9 +179,9 @@ Item {
         // Ten seconds on, a refresh runs; its answer lands a minute later.
         const int before = refreshRequests();
         m_clock->advance(10000);
-        QVERIFY(logic->refreshing());
+        QVERIFY(logic->refresh()->refreshing());
         m_clock->advance(50000);
-        QTRY_VERIFY(!logic->refreshing());
+        QTRY_VERIFY(!logic->refresh()->refreshing());
         QCOMPARE(refreshRequests(), before + 1);
         QCOMPARE(s->item(QStringLiteral("lastUpdateLabel"))->property("text").toString(),
                  QString("Last updated on Jan 1, 9:01 AM"));
@@ -193,10 +193,10 @@ Item {
         render(*s, QStringLiteral("phone-offline"));
         auto *retry = s->item(QStringLiteral("offlineHUD"))->findChild<QQuickItem *>(QStringLiteral("btns_two_btn_two"));
         click(*s, retry);
-        QVERIFY(logic->loadingOpen());
-        QVERIFY(logic->refreshing());
-        QTRY_VERIFY(!logic->refreshing());
-        QVERIFY(!logic->loadingOpen());
+        QVERIFY(logic->popups()->loadingOpen());
+        QVERIFY(logic->refresh()->refreshing());
+        QTRY_VERIFY(!logic->refresh()->refreshing());
+        QVERIFY(!logic->popups()->loadingOpen());
         QVERIFY(!shown(s->item(QStringLiteral("offlineHUD"))));
         QCOMPARE(list->property("count").toInt(), 4);
     }
@@ -217,7 +217,7 @@ Item {
         QCOMPARE(Locations::locationSelectedIndex(), 1);
         QCOMPARE(Locations::equipmentSelectedIndex(), 0);
         m_clock->advance(200);
-        QCOMPARE(logic->pagerIndex(), 1);
+        QCOMPARE(logic->pager()->index(), 1);
         logic->leftNavClicked();
         click(*s, s->item(QStringLiteral("rightNav")));
         QCOMPARE(Locations::locationSelectedIndex(), 1);
@@ -239,7 +239,7 @@ Item {
         render(*s, QStringLiteral("phone-noweather"));
 
         logic->searchButtonClicked();
-        logic->setSearchQuery(QStringLiteral("g"));
+        logic->search()->setQuery(QStringLiteral("g"));
         render(*s, QStringLiteral("phone-search"));
         // A tap on a result picks it: the pager moves to the shared location.
         auto *results = s->item(QStringLiteral("searchList"));
@@ -247,12 +247,12 @@ Item {
         QQuickItem *first = nullptr;
         QMetaObject::invokeMethod(results, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, first), Q_ARG(int, 0));
         click(*s, first);
-        QVERIFY(!logic->searchOpen());
+        QVERIFY(!logic->search()->open());
         QCOMPARE(Locations::locationSelectedIndex(), 1);
         m_clock->advance(100);
-        QCOMPARE(logic->pagerIndex(), 1);
+        QCOMPARE(logic->pager()->index(), 1);
         logic->searchButtonClicked();
-        QCOMPARE(logic->searchQuery(), QString("g"));
+        QCOMPARE(logic->search()->query(), QString("g"));
         logic->searchCancelClicked();
 
         logic->actionButtonClicked();
@@ -268,7 +268,7 @@ Item {
         auto *list = s->item(QStringLiteral("equipmentList"));
         QTRY_COMPARE(list->property("count").toInt(), 4);
         logic->rowTapped(1);
-        QVERIFY(logic->loadingOpen());
+        QVERIFY(logic->popups()->loadingOpen());
         m_clock->advance(500);
         QTRY_COMPARE(s->current()->objectName(), QString("ThermostatView"));
         QTRY_VERIFY(!logic->screenActive());
@@ -297,8 +297,8 @@ Item {
         QVERIFY(signIn());
         open(*s, QStringLiteral("Tablet"));
         QTRY_COMPARE(s->item(QStringLiteral("equipmentList"))->property("count").toInt(), 4);
-        QCOMPARE(s->logic()->pagerHeight(), 190.0);
-        QCOMPARE(s->logic()->lastUpdateTop(), 175.0);
+        QCOMPARE(s->logic()->sizing()->pagerHeight(), 190.0);
+        QCOMPARE(s->logic()->sizing()->lastUpdateTop(), 175.0);
         QQuickItem *label = s->item(QStringLiteral("lastUpdateLabel"));
         QQuickItem *pager = s->item(QStringLiteral("pagerArea"));
         const QRectF onScreen = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
@@ -317,12 +317,12 @@ Item {
         auto *list = s->item(QStringLiteral("equipmentList"));
         QTRY_COMPARE(list->property("count").toInt(), 4);
         logic->rowTapped(2);
-        QCOMPARE(logic->listSelection(), 2);
+        QCOMPARE(logic->rows()->selection(), 2);
         render(*s, QStringLiteral("tablet-locations"));
         QCOMPARE(s->pageItem(0, QStringLiteral("weatherHiLabel"))->property("text").toString(), QString("47°"));
         QCOMPARE(s->pageItem(0, QStringLiteral("humidityLabel"))->property("text").toString(), QString("62%"));
         logic->rightNavClicked();
-        QVERIFY(logic->twoLineTitleVisible());
+        QVERIFY(logic->actionBar()->twoLineTitleVisible());
         render(*s, QStringLiteral("tablet-shared"));
         logic->rightNavClicked();
         logic->rightNavClicked();

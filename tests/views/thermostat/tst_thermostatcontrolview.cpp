@@ -69,6 +69,14 @@ class TestThermostatControlView : public QObject
         QCOMPARE(view->viewState(), QString("edit"));
     }
 
+    // A page's value by its part: "setPoints.heatText".
+    static QVariant shownAt(const QObject *page, const QString &path)
+    {
+        const int dot = path.indexOf(QLatin1Char('.'));
+        const QObject *part = page->property(qPrintable(path.left(dot))).value<QObject *>();
+        return part ? part->property(qPrintable(path.mid(dot + 1))) : QVariant();
+    }
+
 private slots:
     void init()
     {
@@ -701,7 +709,7 @@ private slots:
         QTest::addColumn<bool>("tablet");
         QTest::addColumn<QString>("way");
         QTest::addColumn<QJsonObject>("start");  // the first thermostat before
-        QTest::addColumn<QString>("property");   // what the page shows after
+        QTest::addColumn<QString>("property");   // what the page shows after (part.value)
         QTest::addColumn<QString>("shown");
         const QJsonObject plain = thermostat(1);
         const QJsonObject away = with(thermostat(1), {{"away", 1}});
@@ -710,17 +718,17 @@ private slots:
                                                             {"forceUnocc", 0}, {"overrState", 0}, {"overrTimer", 0}});
         for (bool tablet : {false, true}) {
             const char *family = tablet ? "tablet" : "phone";
-            QTest::addRow("%s, send accepted", family) << tablet << "send" << plain << "heatText" << "69°";
-            QTest::addRow("%s, change cancelled", family) << tablet << "cancel" << plain << "heatText" << "68°";
-            QTest::addRow("%s, away off accepted", family) << tablet << "away" << away << "display" << "mode";
-            QTest::addRow("%s, away off refused", family) << tablet << "away refused" << away << "display" << "away";
-            QTest::addRow("%s, program off accepted", family) << tablet << "program" << program << "display" << "mode";
+            QTest::addRow("%s, send accepted", family) << tablet << "send" << plain << "setPoints.heatText" << "69°";
+            QTest::addRow("%s, change cancelled", family) << tablet << "cancel" << plain << "setPoints.heatText" << "68°";
+            QTest::addRow("%s, away off accepted", family) << tablet << "away" << away << "status.display" << "mode";
+            QTest::addRow("%s, away off refused", family) << tablet << "away refused" << away << "status.display" << "away";
+            QTest::addRow("%s, program off accepted", family) << tablet << "program" << program << "status.display" << "mode";
             QTest::addRow("%s, override accepted", family)
-                << tablet << "override" << unoccupied << "modeLine" << "Occ 1 (1h 30m)";
+                << tablet << "override" << unoccupied << "readings.modeLine" << "Occ 1 (1h 30m)";
             QTest::addRow("%s, refresh while another tab shows", family)
-                << tablet << "refresh" << plain << "heatText" << "72°";
+                << tablet << "refresh" << plain << "setPoints.heatText" << "72°";
             QTest::addRow("%s, away confirmed on the configuration tab", family)
-                << tablet << "configured" << plain << "display" << "away";
+                << tablet << "configured" << plain << "status.display" << "away";
         }
     }
     void pageMadeAgainShowsTheWorkingList()
@@ -745,7 +753,7 @@ private slots:
         {
             // Made before the change and dropped when the pager moves away.
             const auto dropped = madePage();
-            QVERIFY(!dropped->offline());
+            QVERIFY(!dropped->status()->offline());
         }
         const auto immediate = [](const char *request, const QString &op, bool ok) {
             Locations::events()->fire(QString::fromLatin1(request));
@@ -801,10 +809,11 @@ private slots:
         for (const ThermostatControlPageLogic *page : {kept.get(), again.get()}) {
             const char *which = page == kept.get() ? "the page that stayed" : "the page made again";
             QVERIFY2(page->record() == current, which);
-            QCOMPARE(page->property(qPrintable(property)).toString(), shown);
-            for (const char *p : {"name", "heatText", "coolText", "display", "modeLine", "modeSelectedIndex",
-                                  "stepsEnabled", "overrideEnabled"})
-                QVERIFY2(page->property(p) == reference.property(p), qPrintable(QString("%1: %2").arg(which, p)));
+            QCOMPARE(shownAt(page, property).toString(), shown);
+            for (const char *p : {"status.name", "setPoints.heatText", "setPoints.coolText", "status.display",
+                                  "readings.modeLine", "modeBar.modeSelectedIndex", "setPoints.stepsEnabled",
+                                  "overrideBar.overrideEnabled"})
+                QVERIFY2(shownAt(page, p) == shownAt(&reference, p), qPrintable(QString("%1: %2").arg(which, p)));
         }
     }
 

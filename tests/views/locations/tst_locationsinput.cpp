@@ -107,7 +107,7 @@ private slots:
         int pickedRow = -1;
         QVERIFY2(lowestOverList(&pickedRow), "a result lies over the thermostat list");
         // Its location on show, so the rows under the panel stay as they are.
-        const int location = logic->searchResults()->get(pickedRow).id;
+        const int location = logic->search()->results()->get(pickedRow).id;
         logic->searchCancelClicked();
         Locations::setLocationSelectedIndex(location);
         m_clock->advance(600);
@@ -117,7 +117,7 @@ private slots:
         QTest::qWait(100);
         QQuickItem *picked = lowestOverList(&pickedRow);
         QVERIFY(picked);
-        QCOMPARE(logic->searchResults()->get(pickedRow).id, location);
+        QCOMPARE(logic->search()->results()->get(pickedRow).id, location);
         // A thermostat row lies under it; on the tablet not the first one.
         QQuickItem *under = nullptr;
         const QPointF inList = list->mapFromScene(QPointF(s->centreOf(picked)));
@@ -141,7 +141,7 @@ private slots:
         } else {
             s->click(picked);
         }
-        QVERIFY(!logic->searchOpen());
+        QVERIFY(!logic->search()->open());
         QCOMPARE(Locations::locationSelectedIndex(), location);
         m_clock->advance(600);
         QTest::qWait(100);
@@ -149,8 +149,8 @@ private slots:
         QCOMPARE(Locations::equipmentSelectedIndex(), 0);
         QVERIFY2(underIndex == 0 || !selected.contains(underIndex), "the row under the result was never selected");
         if (family == QLatin1String("Tablet"))
-            QCOMPARE(logic->listSelection(), 0);
-        QVERIFY(!logic->loadingOpen());
+            QCOMPARE(logic->rows()->selection(), 0);
+        QVERIFY(!logic->popups()->loadingOpen());
         QCOMPARE(s->current()->objectName(), QStringLiteral("LocationsView"));
     }
 
@@ -176,37 +176,37 @@ private slots:
         m_cloud.injectFault(QStringLiteral("refresh"), StandinServer::Fault::Http500, 1);
         logic->refreshTapped();
         QTRY_VERIFY(shown(overlay));
-        QTRY_VERIFY(!logic->refreshing());
+        QTRY_VERIFY(!logic->refresh()->refreshing());
         s->click(searchButton);
         s->click(actionButton);
         QTest::qWait(50);
-        QVERIFY(!logic->searchOpen());
-        QVERIFY(!logic->actionAlertOpen());
+        QVERIFY(!logic->search()->open());
+        QVERIFY(!logic->alert()->open());
         QVERIFY(render(*s, *m_clock, family.toLower() + QStringLiteral("-offline-bar")));
 
         // Back online, the search opens; then a refresh fails under it.
         logic->offlineRetry();
         QTRY_VERIFY(!shown(overlay));
-        QTRY_VERIFY(!logic->loadingOpen());
+        QTRY_VERIFY(!logic->popups()->loadingOpen());
         s->click(searchButton);
-        QTRY_VERIFY(logic->searchOpen());
+        QTRY_VERIFY(logic->search()->open());
         m_clock->advance(100); // the field takes the focus a moment later
         QQuickItem *input = s->item(QStringLiteral("searchInput"));
         QTRY_VERIFY(input->hasActiveFocus());
         m_cloud.injectFault(QStringLiteral("refresh"), StandinServer::Fault::Http500, 1);
         logic->refreshTapped();
         QTRY_VERIFY(shown(overlay));
-        QTRY_VERIFY(!logic->refreshing());
-        QVERIFY(!logic->searchOpen());
+        QTRY_VERIFY(!logic->refresh()->refreshing());
+        QVERIFY(!logic->search()->open());
         QVERIFY(!shown(s->item(QStringLiteral("searchGroup"))));
         QVERIFY(!input->hasActiveFocus());
         QTest::keyClick(s->window, Qt::Key_H);
-        QCOMPARE(logic->searchQuery(), QString());
-        QVERIFY(logic->title() != QLatin1String("Search"));
+        QCOMPARE(logic->search()->query(), QString());
+        QVERIFY(logic->actionBar()->title() != QLatin1String("Search"));
         // The overlay itself answers.
         s->click(overlay->findChild<QQuickItem *>(QStringLiteral("btns_two_btn_two")));
-        QVERIFY(logic->loadingOpen());
-        QTRY_VERIFY(!logic->loadingOpen());
+        QVERIFY(logic->popups()->loadingOpen());
+        QTRY_VERIFY(!logic->popups()->loadingOpen());
         QVERIFY(!shown(overlay));
     }
 
@@ -243,12 +243,12 @@ private slots:
         for (int opening = 0; opening < 2; ++opening) {
             s->click(s->item(QStringLiteral("actionButton")));
             QTRY_VERIFY(dialogShown());
-            QVERIFY(logic->actionAlertOpen());
+            QVERIFY(logic->alert()->open());
             QTRY_VERIFY(shown(s->item(QStringLiteral("accountButton"))));
             QCOMPARE(dialogTitle(), QStringLiteral("Options"));
 
             s->click(s->item(QStringLiteral("accountButton")));
-            QTRY_COMPARE(logic->actionAlertKind(), QStringLiteral("account"));
+            QTRY_COMPARE(logic->alert()->kind(), QStringLiteral("account"));
             QTRY_VERIFY(shown(s->item(QStringLiteral("accountAlertContent"))));
             QVERIFY(!shown(s->item(QStringLiteral("accountButton"))));
             QCOMPARE(dialogTitle(), QStringLiteral("Account"));
@@ -260,16 +260,16 @@ private slots:
 
             s->click(s->item(QStringLiteral("btns_one_btn")));
             QTRY_VERIFY(!dialogShown());
-            QVERIFY(!logic->actionAlertOpen());
+            QVERIFY(!logic->alert()->open());
             QVERIFY(!shown(s->item(QStringLiteral("accountAlertContent"))));
         }
 
         QVERIFY(!shown(s->item(QStringLiteral("refreshSpinner"))));
         logic->refreshTapped();
-        QVERIFY(logic->refreshing());
+        QVERIFY(logic->refresh()->refreshing());
         QVERIFY(shown(s->item(QStringLiteral("refreshSpinner"))));
         QVERIFY(!shown(s->item(QStringLiteral("refreshButton"))));
-        QTRY_VERIFY(!logic->refreshing());
+        QTRY_VERIFY(!logic->refresh()->refreshing());
         QVERIFY(!shown(s->item(QStringLiteral("refreshSpinner"))));
         QVERIFY(shown(s->item(QStringLiteral("refreshButton"))));
 
@@ -300,16 +300,16 @@ private slots:
         QVERIFY(s);
         QVERIFY(open(*s, family));
         LocationsViewLogic *logic = s->logic();
-        QVERIFY(logic->overlayVisible());
+        QVERIFY(logic->popups()->overlayVisible());
         QQuickItem *overlay = s->item(QStringLiteral("offlineHUD"));
         QTRY_VERIFY(shown(overlay));
         auto *retry = overlay->findChild<QQuickItem *>(QStringLiteral("btns_two_btn_two"));
         QVERIFY(shown(retry));
         QVERIFY(render(*s, *m_clock, family.toLower() + QStringLiteral("-no-list")));
         s->click(retry);
-        QVERIFY(logic->loadingOpen());
-        QVERIFY(logic->refreshing());
-        QTRY_VERIFY(!logic->refreshing());
+        QVERIFY(logic->popups()->loadingOpen());
+        QVERIFY(logic->refresh()->refreshing());
+        QTRY_VERIFY(!logic->refresh()->refreshing());
         QVERIFY(shown(overlay));
     }
 
@@ -344,7 +344,7 @@ private slots:
         LocationsViewLogic *logic = s->logic();
         logic->rightNavClicked();
         m_clock->advance(400);
-        QTRY_VERIFY(logic->leftNavVisible() && logic->rightNavVisible());
+        QTRY_VERIFY(logic->pager()->leftNavVisible() && logic->pager()->rightNavVisible());
 
         struct Arrow { const char *area; QString skin; QSizeF size; int step; };
         for (const Arrow &a : {Arrow{"leftNav", leftSkin, leftSize, -1}, Arrow{"rightNav", rightSkin, QSizeF(30, 30), 1}}) {

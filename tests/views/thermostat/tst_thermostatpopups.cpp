@@ -5,6 +5,7 @@
 #include "utils/Clock.h"
 #include "utils/EventChannel.h"
 #include "views/logic/locations/LocationsViewLogic.h"
+#include "views/logic/thermostat/ChangeHost.h"
 #include "views/logic/thermostat/ThermostatControlViewLogic.h"
 
 #include <QTest>
@@ -588,6 +589,8 @@ private slots:
         QFETCH(QString, roadName);
         show(true, accountFor(roadName));
         LocationsViewLogic host(true, nullptr);
+        ChangeHost changeHost;
+        host.setChangeHost(&changeHost);
         int hostRefreshes = 0;
         host.setRefreshStarterForTest([&] { ++hostRefreshes; });
         host.setScreenActive(true);
@@ -599,7 +602,7 @@ private slots:
         QCOMPARE(hostRefreshes, 0);
         if (roadName == QLatin1String("mode picked")) {
             QCOMPARE(selected("mode").toInt(), 2);
-            QCOMPARE(host.viewState(), QString("edit"));
+            QCOMPARE(changeHost.viewState(), QString("edit"));
             return;
         }
         QCOMPARE(selected("overrTimer").toInt(), 90);

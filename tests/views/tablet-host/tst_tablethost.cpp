@@ -74,9 +74,9 @@ private slots:
         click(*s, s->pageItem(1, QStringLiteral("warmerButton")));
         QCOMPARE(s->pageItem(1, QStringLiteral("coolSPGroup"))->property("text").toString(), QString::fromUtf8("77°"));
         m_clock->advance(499);
-        QCOMPARE(host->viewState(), QString("default"));
+        QCOMPARE(host->changeHost()->viewState(), QString("default"));
         m_clock->advance(1);
-        QCOMPARE(host->viewState(), QString("edit"));
+        QCOMPARE(host->changeHost()->viewState(), QString("edit"));
         QTRY_COMPARE(panel->y(), 0.0);
         render(*s, QStringLiteral("tablet-host-panel"));
 
@@ -91,7 +91,7 @@ private slots:
         const ReceivedRequest change = changes().first();
         QCOMPARE(field(change, QStringLiteral("csp")), QString("77"));
         QCOMPARE(field(change, QStringLiteral("id")), QString("1002"));
-        QTRY_COMPARE(host->viewState(), QString("default"));
+        QTRY_COMPARE(host->changeHost()->viewState(), QString("default"));
         QTRY_VERIFY(panel->y() < 0);
         QCOMPARE(Locations::baseline().at(0)["equipment"][1]["cool"].toDouble(), 77.0);
     }
@@ -118,15 +118,15 @@ private slots:
         QTRY_VERIFY(!s->logicOf<ThermostatControlViewLogic>(QStringLiteral("ThermostatControlView"))->loadingOpen());
         auto *page = s->pageItem(0, QStringLiteral("ThermostatControlPage"));
         QVERIFY(page);
-        QObject *pageLogic = page->property("logic").value<QObject *>();
-        const int heat = pageLogic->property("modeSelectedIndex").toInt();
+        QObject *pageModes = page->property("logic").value<QObject *>()->property("modeBar").value<QObject *>();
+        const int heat = pageModes->property("modeSelectedIndex").toInt();
         QVERIFY(heat >= 0);
         QCOMPARE(modeBar->property("selectedIndex").toInt(), heat);
 
         QTRY_VERIFY(s->idle());
         click(*s, Screen::findItem(modeBar, QStringLiteral("mode2")));
         QCOMPARE(Locations::equipmentObject().value("mode").toInt(), 2);
-        QCOMPARE(modeBar->property("selectedIndex").toInt(), pageLogic->property("modeSelectedIndex").toInt());
+        QCOMPARE(modeBar->property("selectedIndex").toInt(), pageModes->property("modeSelectedIndex").toInt());
         QVERIFY(modeBar->property("selectedIndex").toInt() != heat);
     }
 

@@ -1,3 +1,4 @@
+#include "PartSpies.h"
 #include "TestSupport.h"
 #include "ThermostatTestData.h"
 
@@ -100,17 +101,17 @@ private slots:
         QFETCH(bool, steps);
 
         auto p = page(with(thermostat(1), changes));
-        QCOMPARE(p->display(), display);
-        QCOMPARE(p->tempTop(), tempTop);
-        QCOMPARE(p->stateTop(), stateTop);
-        QCOMPARE(p->modeLine(), modeLine);
-        QCOMPARE(p->overrideEnabled(), overrideEnabled);
-        QCOMPARE(p->modeButtonEnabled(), modeButtonEnabled);
+        QCOMPARE(p->status()->display(), display);
+        QCOMPARE(p->readings()->tempTop(), tempTop);
+        QCOMPARE(p->readings()->stateTop(), stateTop);
+        QCOMPARE(p->readings()->modeLine(), modeLine);
+        QCOMPARE(p->overrideBar()->overrideEnabled(), overrideEnabled);
+        QCOMPARE(p->overrideBar()->modeButtonEnabled(), modeButtonEnabled);
         // Exactly one bar shows.
-        const QList<bool> bars{p->modeBarVisible(), p->awayBarVisible(), p->programBarVisible(),
-                               p->commercialBarVisible()};
+        const QList<bool> bars{p->bars()->modeBarVisible(), p->bars()->awayBarVisible(), p->bars()->programBarVisible(),
+                               p->bars()->commercialBarVisible()};
         QCOMPARE(bars.count(true), 1);
-        QCOMPARE(p->commercialBarVisible(), display == QLatin1String("commercial"));
+        QCOMPARE(p->bars()->commercialBarVisible(), display == QLatin1String("commercial"));
 
         p->stepClicked("warmer");
         p->stepPressed("cooler");
@@ -120,7 +121,7 @@ private slots:
         // The mode line keeps its text through later redraws.
         p->updateBindings();
         p->updateBindings("locations");
-        QCOMPARE(p->modeLine(), modeLine);
+        QCOMPARE(p->readings()->modeLine(), modeLine);
     }
 
     // ---- numbers, fonts, offline
@@ -158,12 +159,12 @@ private slots:
         }
         r.insert("mode", 3);
         auto p = page(r);
-        QCOMPARE(p->tempText(), temp);
-        QCOMPARE(p->tempFontSize(), tempFont);
-        QCOMPARE(p->heatText(), temp);
-        QCOMPARE(p->heatFontSize(), setPointFont);
-        QCOMPARE(p->coolText(), temp);
-        QCOMPARE(p->coolFontSize(), setPointFont);
+        QCOMPARE(p->readings()->tempText(), temp);
+        QCOMPARE(p->readings()->tempFontSize(), tempFont);
+        QCOMPARE(p->setPoints()->heatText(), temp);
+        QCOMPARE(p->setPoints()->heatFontSize(), setPointFont);
+        QCOMPARE(p->setPoints()->coolText(), temp);
+        QCOMPARE(p->setPoints()->coolFontSize(), setPointFont);
     }
 
     void offline_data()
@@ -188,18 +189,18 @@ private slots:
         auto p = std::make_unique<ThermostatControlPageLogic>();
         if (hasRecord)
             p->setRecord(r);
-        QVERIFY(p->offline());
-        QCOMPARE(p->offlineText(), text);
-        QVERIFY(!p->modeBarVisible() && !p->awayBarVisible() && !p->programBarVisible() && !p->commercialBarVisible());
+        QVERIFY(p->status()->offline());
+        QCOMPARE(p->status()->offlineText(), text);
+        QVERIFY(!p->bars()->modeBarVisible() && !p->bars()->awayBarVisible() && !p->bars()->programBarVisible() && !p->bars()->commercialBarVisible());
         p->stepClicked("warmer");
         QVERIFY(requests.isEmpty());
 
         // Back online: the full display, and the first mode list.
         p->setRecord(thermostat(1));
-        QVERIFY(!p->offline());
-        QVERIFY(p->modeBarVisible());
-        QCOMPARE(p->modeList(), QStringList({"Off", "Heat", "Cool", "Auto"}));
-        QCOMPARE(p->modeSelectedIndex(), 1);
+        QVERIFY(!p->status()->offline());
+        QVERIFY(p->bars()->modeBarVisible());
+        QCOMPARE(p->modeBar()->modeList(), QStringList({"Off", "Heat", "Cool", "Auto"}));
+        QCOMPARE(p->modeBar()->modeSelectedIndex(), 1);
     }
 
     // ---- modes
@@ -231,22 +232,22 @@ private slots:
         QFETCH(bool, cool);
         QFETCH(bool, buttons);
         auto p = page(with(thermostat(1), {{"mode", mode}, {"modeavail", modeavail}}));
-        QCOMPARE(p->modeList(), list);
-        QCOMPARE(p->modeSelectedIndex(), selected);
-        QCOMPARE(p->heatVisible(), heat);
-        QCOMPARE(p->coolVisible(), cool);
-        QCOMPARE(p->bothSetPoints(), heat && cool);
-        QCOMPARE(p->buttonsVisible(), buttons);
-        QCOMPARE(p->offPanelVisible(), !buttons);
+        QCOMPARE(p->modeBar()->modeList(), list);
+        QCOMPARE(p->modeBar()->modeSelectedIndex(), selected);
+        QCOMPARE(p->setPoints()->heatVisible(), heat);
+        QCOMPARE(p->setPoints()->coolVisible(), cool);
+        QCOMPARE(p->setPoints()->bothSetPoints(), heat && cool);
+        QCOMPARE(p->setPoints()->buttonsVisible(), buttons);
+        QCOMPARE(p->setPoints()->offPanelVisible(), !buttons);
     }
 
     void unknownModeKeepsSetPoints()
     {
         auto p = page(with(thermostat(1), {{"mode", 2}}));
         p->setRecord(with(thermostat(1), {{"mode", 7}}));
-        QVERIFY(p->coolVisible());
-        QVERIFY(!p->heatVisible());
-        QCOMPARE(p->modeSelectedIndex(), -1);
+        QVERIFY(p->setPoints()->coolVisible());
+        QVERIFY(!p->setPoints()->heatVisible());
+        QCOMPARE(p->modeBar()->modeSelectedIndex(), -1);
     }
 
     void modePicks_data()
@@ -311,7 +312,7 @@ private slots:
         p->mode_changingHandler(2);
         disconnect(c);
         QCOMPARE(shown.last().first().toInt(), 2);
-        QVERIFY(p->coolVisible());
+        QVERIFY(p->setPoints()->coolVisible());
     }
 
     void barButtons()
@@ -377,6 +378,42 @@ private slots:
         QCOMPARE(requests.size(), 1);
     }
 
+    // ---- parts told on their own
+
+    // A redraw tells each part of the page only when one of its own values
+    // changed, so a new reading wakes the reading's bindings and no bar's.
+    void partsTellOnlyTheirOwnChanges_data()
+    {
+        QTest::addColumn<QJsonObject>("changes");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("the same record") << QJsonObject{} << QStringList{};
+        QTest::newRow("indoor temperature") << QJsonObject{{"temp", 71}} << QStringList{"readings"};
+        QTest::newRow("state") << QJsonObject{{"state", 1}} << QStringList{"readings"};
+        QTest::newRow("heat set point") << QJsonObject{{"heat", 69}} << QStringList{"setPoints"};
+        QTest::newRow("mode off") << QJsonObject{{"mode", 0}} << QStringList{"modeBar", "setPoints"};
+        QTest::newRow("away") << QJsonObject{{"away", 1}}
+                              << QStringList{"bars", "readings", "setPoints", "status"};
+        QTest::newRow("commercial override period")
+            << QJsonObject{{"kind", 1}, {"schedule", 1}, {"schedulePart", 1}}
+            << QStringList{"bars", "overrideBar", "readings", "status"};
+        QTest::newRow("offline") << QJsonObject{{"state", QJsonValue::Null}}
+                                 << QStringList{"bars", "setPoints", "status"};
+    }
+    void partsTellOnlyTheirOwnChanges()
+    {
+        QFETCH(QJsonObject, changes);
+        const QJsonObject start = with(thermostat(1), {{"modeavail", 3}});
+        auto p = page(start);
+        const QList<std::pair<QString, QObject *>> parts{
+            {"status", p->status()}, {"readings", p->readings()}, {"setPoints", p->setPoints()},
+            {"bars", p->bars()},     {"modeBar", p->modeBar()},   {"overrideBar", p->overrideBar()}};
+        const PartSpies spies(parts);
+
+        p->setRecord(with(start, changes));
+
+        QTEST(spies.told(), "told");
+    }
+
     // ---- following the model
 
     void equipmentRedrawsOnlySelectedPage()
@@ -390,12 +427,12 @@ private slots:
         Locations::setSetpoint(1);
         QCOMPARE(first->redrawCount(), firstRedraws);
         QCOMPARE(second->redrawCount(), secondRedraws + 1);
-        QCOMPARE(second->heatText(), QString::fromUtf8("69°"));
-        QCOMPARE(first->heatText(), QString::fromUtf8("68°"));
+        QCOMPARE(second->setPoints()->heatText(), QString::fromUtf8("69°"));
+        QCOMPARE(first->setPoints()->heatText(), QString::fromUtf8("68°"));
 
         // A discard brings the confirmed value back to the page.
         Locations::resetLocations();
-        QCOMPARE(second->heatText(), QString::fromUtf8("68°"));
+        QCOMPARE(second->setPoints()->heatText(), QString::fromUtf8("68°"));
     }
 
     // Pages of the pager's model: a step is told to its own page alone, and
@@ -420,7 +457,7 @@ private slots:
         const QList<int> before = redraws();
         Locations::setSetpoint(1);
         QCOMPARE(redraws(), QList<int>({before[0], before[1] + 1, before[2]}));
-        QCOMPARE(pages[1]->heatText(), QString::fromUtf8("69°"));
+        QCOMPARE(pages[1]->setPoints()->heatText(), QString::fromUtf8("69°"));
 
         QJsonArray list = account();
         QJsonObject home = list[0].toObject();
@@ -431,8 +468,8 @@ private slots:
         Locations::setLocations(list);
         // The store brings back the second's 68 and the third's new reading.
         QCOMPARE(redraws(), QList<int>({before[0], before[1] + 2, before[2] + 1}));
-        QCOMPARE(pages[1]->heatText(), QString::fromUtf8("68°"));
-        QCOMPARE(pages[2]->tempText(), QString::fromUtf8("71°"));
+        QCOMPARE(pages[1]->setPoints()->heatText(), QString::fromUtf8("68°"));
+        QCOMPARE(pages[2]->readings()->tempText(), QString::fromUtf8("71°"));
     }
 };
 

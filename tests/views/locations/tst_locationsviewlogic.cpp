@@ -1,4 +1,5 @@
 #include "LocationsTestData.h"
+#include "PartSpies.h"
 #include "TestSupport.h"
 
 #include "components/BackKey.h"
@@ -9,6 +10,7 @@
 #include "utils/EventChannel.h"
 #include "views/logic/locations/LocationSearch.h"
 #include "views/logic/locations/LocationsViewLogic.h"
+#include "views/logic/thermostat/ChangeHost.h"
 #include "views/logic/thermostat/ThermostatControlViewLogic.h"
 
 #include <QSignalSpy>
@@ -31,6 +33,9 @@ class TestLocationsViewLogic : public QObject
     {
         Locations::setLocations(list);
         logic = std::make_unique<LocationsViewLogic>(tablet, nullptr);
+        // The tablet's view makes the change host beside its list.
+        if (tablet)
+            logic->setChangeHost(new ChangeHost(logic.get()));
         logic->setRefreshStarterForTest([this] { ++requests; });
         if (activate)
             logic->setScreenActive(true);
@@ -76,7 +81,7 @@ class TestLocationsViewLogic : public QObject
         warmer();
         warmer();
         clock->advance(500);
-        QCOMPARE(logic->viewState(), QString("edit"));
+        QCOMPARE(logic->changeHost()->viewState(), QString("edit"));
         appEvents.clear();
     }
     void fault() { Locations::injectAnswerForTest("fault:refresh", QString()); }
@@ -118,7 +123,7 @@ private slots:
         clock->advance(ageMs);
         logic->setScreenActive(true);
         QCOMPARE(requests, refreshAtOnce ? 1 : 0);
-        QCOMPARE(logic->refreshing(), refreshAtOnce);
+        QCOMPARE(logic->refresh()->refreshing(), refreshAtOnce);
         QCOMPARE(logic->refreshTimerActive(), !refreshAtOnce);
     }
 
@@ -129,7 +134,7 @@ private slots:
         QCOMPARE(requests, 0);
         clock->advance(1);
         QCOMPARE(requests, 1);
-        QVERIFY(logic->refreshing());
+        QVERIFY(logic->refresh()->refreshing());
         // No second request while the first is unanswered, however long it takes.
         clock->advance(45000);
         QCOMPARE(requests, 1);
@@ -137,7 +142,7 @@ private slots:
         QCOMPARE(requests, 1);
 
         answer(named({"Home"}));
-        QVERIFY(!logic->refreshing());
+        QVERIFY(!logic->refresh()->refreshing());
         QVERIFY(logic->refreshTimerActive());
         clock->advance(9999);
         QCOMPARE(requests, 1);
@@ -146,11 +151,11 @@ private slots:
 
         // A failed refresh is tried again ten seconds after the failure.
         fault();
-        QVERIFY(logic->overlayVisible());
+        QVERIFY(logic->popups()->overlayVisible());
         clock->advance(10000);
         QCOMPARE(requests, 3);
         answer(named({"Home"}));
-        QVERIFY(!logic->overlayVisible());
+        QVERIFY(!logic->popups()->overlayVisible());
     }
 
     void answerWhileInactive_data()
@@ -168,18 +173,18 @@ private slots:
         QFETCH(bool, success);
         show(named({"Home", "Cabin"}));
         logic->refreshTapped();
-        QVERIFY(logic->refreshing());
+        QVERIFY(logic->refresh()->refreshing());
         if (screenLeaves)
             logic->setScreenActive(false);
         else
             AppLifecycle::instance()->setActive(false);
-        QVERIFY(!logic->refreshing());
+        QVERIFY(!logic->refresh()->refreshing());
         QVERIFY(!logic->refreshTimerActive());
 
         success ? answer(named({"Home", "Cabin"})) : fault();
         QVERIFY(!logic->refreshTimerActive());
-        QVERIFY(!logic->overlayVisible());
-        QVERIFY(!logic->refreshing());
+        QVERIFY(!logic->popups()->overlayVisible());
+        QVERIFY(!logic->refresh()->refreshing());
         clock->advance(60000);
         QCOMPARE(requests, 1);
     }
@@ -214,7 +219,7 @@ private slots:
         QCOMPARE(requests, 0);
         QVERIFY(logic->refreshTimerActive());
         QCOMPARE(logic->redrawCount() - before, redraws ? 1 : 0);
-        QCOMPARE(logic->dotsCurrent(), Locations::locationSelectedIndex());
+        QCOMPARE(logic->pager()->dotsCurrent(), Locations::locationSelectedIndex());
     }
 
     void applicationReturn()
@@ -225,7 +230,7 @@ private slots:
         clock->advance(11000);
         AppLifecycle::instance()->setActive(true);
         QCOMPARE(requests, 1);
-        QVERIFY(logic->refreshing());
+        QVERIFY(logic->refresh()->refreshing());
     }
 
     // A screen shown while the application is in the background (a sign-in
@@ -249,25 +254,25 @@ private slots:
     {
         // An account without locations shows only the overlay.
         show(QJsonArray());
-        QVERIFY(logic->overlayVisible());
+        QVERIFY(logic->popups()->overlayVisible());
         logic->offlineRetry();
-        QVERIFY(!logic->overlayVisible());
-        QVERIFY(logic->loadingOpen());
+        QVERIFY(!logic->popups()->overlayVisible());
+        QVERIFY(logic->popups()->loadingOpen());
         QCOMPARE(requests, 1);
         // Still nothing to show: the overlay follows the data.
         answer(QJsonArray());
-        QVERIFY(logic->overlayVisible());
-        QVERIFY(!logic->loadingOpen());
+        QVERIFY(logic->popups()->overlayVisible());
+        QVERIFY(!logic->popups()->loadingOpen());
         logic->offlineRetry();
         answer(named({"Home"}));
-        QVERIFY(!logic->overlayVisible());
-        QVERIFY(!logic->loadingOpen());
+        QVERIFY(!logic->popups()->overlayVisible());
+        QVERIFY(!logic->popups()->loadingOpen());
 
         // A fault closes the busy pop-up and shows the overlay again.
         logic->offlineRetry();
         fault();
-        QVERIFY(logic->overlayVisible());
-        QVERIFY(!logic->loadingOpen());
+        QVERIFY(logic->popups()->overlayVisible());
+        QVERIFY(!logic->popups()->loadingOpen());
     }
 
     void retryWhileInFlightOpensNoBusyPopup()
@@ -279,7 +284,7 @@ private slots:
         QCOMPARE(requests, 2);
         logic->offlineRetry();
         QCOMPARE(requests, 2);
-        QVERIFY(!logic->loadingOpen());
+        QVERIFY(!logic->popups()->loadingOpen());
     }
 
     // ---- redraw
@@ -305,14 +310,14 @@ private slots:
         QFETCH(bool, many);
         show(named(QStringList({"Home", "Cabin", "Office"}).mid(0, count)));
         logic->pagerChanged(selected);
-        QCOMPARE(logic->leftNavVisible(), left);
-        QCOMPARE(logic->rightNavVisible(), right);
-        QCOMPARE(logic->searchButtonVisible(), many);
-        QCOMPARE(logic->dotsVisible(), many);
-        QCOMPARE(logic->dotsCount(), count);
-        QCOMPARE(logic->dotsCurrent(), selected);
-        QCOMPARE(logic->pagerIndex(), selected);
-        QVERIFY(!logic->overlayVisible());
+        QCOMPARE(logic->pager()->leftNavVisible(), left);
+        QCOMPARE(logic->pager()->rightNavVisible(), right);
+        QCOMPARE(logic->actionBar()->searchButtonVisible(), many);
+        QCOMPARE(logic->pager()->dotsVisible(), many);
+        QCOMPARE(logic->pager()->dotsCount(), count);
+        QCOMPARE(logic->pager()->dotsCurrent(), selected);
+        QCOMPARE(logic->pager()->index(), selected);
+        QVERIFY(!logic->popups()->overlayVisible());
         QCOMPARE(logic->equipment()->rowCount(), 2);
         QCOMPARE(logic->equipment()->rows().first().name,
                  Locations::locations().at(selected).toObject().value("name").toString() + " 1");
@@ -326,10 +331,10 @@ private slots:
         QCOMPARE(Locations::locationSelectedIndex(), 1);
         QCOMPARE(Locations::equipmentSelectedIndex(), 0);
         logic->rightNavClicked();
-        QVERIFY(!logic->rightNavVisible());
+        QVERIFY(!logic->pager()->rightNavVisible());
         logic->leftNavClicked();
         QCOMPARE(Locations::locationSelectedIndex(), 1);
-        QVERIFY(logic->leftNavVisible() && logic->rightNavVisible());
+        QVERIFY(logic->pager()->leftNavVisible() && logic->pager()->rightNavVisible());
     }
 
     void pagerDataOnlyForNamedCauses()
@@ -349,7 +354,7 @@ private slots:
         logic->searchPicked(0);
         clock->advance(100);
         QCOMPARE(Locations::locationSelectedIndex(), 0);
-        QCOMPARE(logic->pagerIndex(), 0);
+        QCOMPARE(logic->pager()->index(), 0);
         QCOMPARE(logic->pagerDataHandedCount(), 1);
 
         // A refresh hands the list, but the same account rebuilds no page.
@@ -375,7 +380,7 @@ private slots:
         AppLifecycle::instance()->setActive(false);
         Locations::setLocationSelectedIndex(2);
         AppLifecycle::instance()->setActive(true);
-        QCOMPARE(logic->pagerIndex(), 2);
+        QCOMPARE(logic->pager()->index(), 2);
         QCOMPARE(logic->pagerDataHandedCount(), 3);
         // The screen's return does hand it.
         logic->setScreenActive(false);
@@ -390,21 +395,21 @@ private slots:
         logic->pagerChanged(2);
         answer(named({"Home"}));
         QCOMPARE(logic->pages()->rowCount(), 1);
-        QCOMPARE(logic->pagerIndex(), 0);
-        QVERIFY(!logic->dotsVisible());
-        QVERIFY(!logic->rightNavVisible());
+        QCOMPARE(logic->pager()->index(), 0);
+        QVERIFY(!logic->pager()->dotsVisible());
+        QVERIFY(!logic->pager()->rightNavVisible());
     }
 
     void lastUpdate()
     {
         show(named({"Home"}));
-        QCOMPARE(logic->lastUpdateText(), QString("Last updated on Jan 1, 9:00 AM"));
+        QCOMPARE(logic->refresh()->lastUpdateText(), QString("Last updated on Jan 1, 9:00 AM"));
         // English whatever the system's language.
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         clock->advance((4 * 3600 + 7 * 60) * 1000);
         answer(named({"Home"}));
         QLocale::setDefault(QLocale::c());
-        QCOMPARE(logic->lastUpdateText(), QString("Last updated on Jan 1, 1:07 PM"));
+        QCOMPARE(logic->refresh()->lastUpdateText(), QString("Last updated on Jan 1, 1:07 PM"));
         QCOMPARE(LocationsViewLogic::lastUpdateLabel(QDateTime(QDate(2027, 12, 31), QTime(0, 5), Qt::UTC)),
                  QString("Last updated on Dec 31, 12:05 AM"));
     }
@@ -416,20 +421,20 @@ private slots:
         show(named({"Home"}));
         QSignalSpy open(logic.get(), &LocationsViewLogic::openThermostat);
         logic->rowTapped(-1);
-        QVERIFY(!logic->loadingOpen());
+        QVERIFY(!logic->popups()->loadingOpen());
         logic->rowTapped(1);
         logic->rowTapped(0); // under the busy pop-up
         QCOMPARE(Locations::equipmentSelectedIndex(), 1);
-        QCOMPARE(logic->listSelection(), 1);
-        QVERIFY(logic->loadingOpen());
+        QCOMPARE(logic->rows()->selection(), 1);
+        QVERIFY(logic->popups()->loadingOpen());
         clock->advance(499);
         QCOMPARE(open.count(), 0);
         clock->advance(1);
         QCOMPARE(open.count(), 1);
-        QVERIFY(!logic->loadingOpen());
+        QVERIFY(!logic->popups()->loadingOpen());
         // Covered by the thermostat screen: no row stays marked, no refresh runs.
         logic->setScreenActive(false);
-        QCOMPARE(logic->listSelection(), -1);
+        QCOMPARE(logic->rows()->selection(), -1);
         QVERIFY(!logic->refreshTimerActive());
     }
 
@@ -439,29 +444,29 @@ private slots:
         list.append(location("Lake Cabin", 2, "grandma@example", true));
         show(list, true);
         QSignalSpy open(logic.get(), &LocationsViewLogic::openThermostat);
-        QCOMPARE(logic->title(), QString("Home"));
-        QVERIFY(!logic->twoLineTitleVisible());
+        QCOMPARE(logic->actionBar()->title(), QString("Home"));
+        QVERIFY(!logic->actionBar()->twoLineTitleVisible());
         logic->rowTapped(1);
-        QCOMPARE(logic->listSelection(), 1);
-        QVERIFY(!logic->loadingOpen());
+        QCOMPARE(logic->rows()->selection(), 1);
+        QVERIFY(!logic->popups()->loadingOpen());
         clock->advance(1000);
         QCOMPARE(open.count(), 0);
 
         logic->rightNavClicked();
-        QCOMPARE(logic->listSelection(), 0);
-        QVERIFY(logic->twoLineTitleVisible());
-        QCOMPARE(logic->twoLineTitle(), QString("Lake Cabin"));
-        QCOMPARE(logic->twoLineSubTitle(), QString("Owner: grandma@example"));
-        QCOMPARE(logic->title(), QString("Home")); // behind the two-line title
+        QCOMPARE(logic->rows()->selection(), 0);
+        QVERIFY(logic->actionBar()->twoLineTitleVisible());
+        QCOMPARE(logic->actionBar()->twoLineTitle(), QString("Lake Cabin"));
+        QCOMPARE(logic->actionBar()->twoLineSubTitle(), QString("Owner: grandma@example"));
+        QCOMPARE(logic->actionBar()->title(), QString("Home")); // behind the two-line title
 
         // A redraw during search gives a plain location's name to the title.
         logic->leftNavClicked();
         logic->searchButtonClicked();
-        QCOMPARE(logic->title(), QString("Search"));
+        QCOMPARE(logic->actionBar()->title(), QString("Search"));
         answer(list);
-        QCOMPARE(logic->title(), QString("Home"));
+        QCOMPARE(logic->actionBar()->title(), QString("Home"));
         logic->searchButtonClicked();
-        QCOMPARE(logic->title(), QString("Home"));
+        QCOMPARE(logic->actionBar()->title(), QString("Home"));
     }
 
     void tabletSizing_data()
@@ -558,42 +563,42 @@ private slots:
         show(named({"Home", "Holiday Cabin", "Lake House"}));
         QSignalSpy focus(logic.get(), &LocationsViewLogic::focusSearchInput);
         logic->searchButtonClicked();
-        QVERIFY(logic->searchOpen());
-        QCOMPARE(logic->title(), QString("Search"));
-        QVERIFY(!logic->actionButtonVisible());
-        QCOMPARE(logic->searchResults()->rowCount(), 3);
+        QVERIFY(logic->search()->open());
+        QCOMPARE(logic->actionBar()->title(), QString("Search"));
+        QVERIFY(!logic->actionBar()->actionButtonVisible());
+        QCOMPARE(logic->search()->results()->rowCount(), 3);
         clock->advance(50);
         QCOMPARE(focus.count(), 1);
 
-        logic->setSearchQuery("LA");
-        QCOMPARE(logic->searchResults()->rowCount(), 1);
+        logic->search()->setQuery("LA");
+        QCOMPARE(logic->search()->results()->rowCount(), 1);
         // A pick keeps the query, selects the first thermostat and redraws
         // 100 ms later.
         Locations::setEquipmentSelectedIndex(1);
         logic->searchPicked(0);
-        QVERIFY(!logic->searchOpen());
-        QCOMPARE(logic->title(), QString("My Locations"));
-        QVERIFY(logic->actionButtonVisible());
+        QVERIFY(!logic->search()->open());
+        QCOMPARE(logic->actionBar()->title(), QString("My Locations"));
+        QVERIFY(logic->actionBar()->actionButtonVisible());
         QCOMPARE(Locations::locationSelectedIndex(), 2);
         QCOMPARE(Locations::equipmentSelectedIndex(), 0);
-        QCOMPARE(logic->pagerIndex(), 0);
+        QCOMPARE(logic->pager()->index(), 0);
         clock->advance(100);
-        QCOMPARE(logic->pagerIndex(), 2);
+        QCOMPARE(logic->pager()->index(), 2);
         QCOMPARE(logic->equipment()->rows().first().name, QString("Lake House 1"));
         logic->searchButtonClicked();
-        QCOMPARE(logic->searchQuery(), QString("LA"));
-        QCOMPARE(logic->searchResults()->rowCount(), 1);
+        QCOMPARE(logic->search()->query(), QString("LA"));
+        QCOMPARE(logic->search()->results()->rowCount(), 1);
 
         // A new list while the panel shows: the results follow it.
         answer(named({"Lake House", "Home"}));
-        QCOMPARE(logic->searchResults()->get(0).id, 0);
-        QCOMPARE(logic->title(), QString("Search")); // the phone's title stays
+        QCOMPARE(logic->search()->results()->get(0).id, 0);
+        QCOMPARE(logic->actionBar()->title(), QString("Search")); // the phone's title stays
 
         // Cancel empties the query: the next opening lists every location.
         logic->searchCancelClicked();
-        QCOMPARE(logic->searchQuery(), QString());
+        QCOMPARE(logic->search()->query(), QString());
         logic->searchButtonClicked();
-        QCOMPARE(logic->searchResults()->rowCount(), 2);
+        QCOMPARE(logic->search()->results()->rowCount(), 2);
     }
 
     void softKeyboard()
@@ -605,15 +610,79 @@ private slots:
         height = 216;
         logic->keyboardShown();
         clock->advance(99);
-        QCOMPARE(logic->searchBottom(), 0);
+        QCOMPARE(logic->search()->bottom(), 0);
         clock->advance(1);
-        QCOMPARE(logic->searchBottom(), 216);
+        QCOMPARE(logic->search()->bottom(), 216);
         logic->searchListPressed();
-        QCOMPARE(logic->searchBottom(), 0);
+        QCOMPARE(logic->search()->bottom(), 0);
         logic->keyboardShown();
         clock->advance(100);
         logic->searchCancelClicked();
-        QCOMPARE(logic->searchBottom(), 0);
+        QCOMPARE(logic->search()->bottom(), 0);
+    }
+
+    // ---- parts told on their own
+
+    // Each part of the screen tells its view only when one of its own values
+    // changes; the tablet change host tells through the screen itself.
+    void partsTellOnlyTheirOwnChanges_data()
+    {
+        QTest::addColumn<bool>("tablet");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("search opens") << false << "search" << QStringList{"actionBar", "search"};
+        QTest::newRow("typing") << false << "type" << QStringList{};
+        QTest::newRow("soft keyboard") << false << "keyboard" << QStringList{"search"};
+        QTest::newRow("next location, phone") << false << "next" << QStringList{"pager"};
+        QTest::newRow("next location, tablet") << true << "next" << QStringList{"actionBar", "pager"};
+        QTest::newRow("options") << false << "options" << QStringList{"alert"};
+        QTest::newRow("refresh tapped") << false << "refresh" << QStringList{"refresh"};
+        QTest::newRow("refresh failed") << false << "fault" << QStringList{"popups", "refresh"};
+        QTest::newRow("row tapped, phone") << false << "row" << QStringList{"popups", "rows"};
+        // The tablet's change host tells of the change it holds; the screen has nothing new.
+        QTest::newRow("change edited, tablet") << true << "edit" << QStringList{"host"};
+    }
+    void partsTellOnlyTheirOwnChanges()
+    {
+        QFETCH(bool, tablet);
+        QFETCH(QString, action);
+        show(named({"Home", "Cabin", "Office"}), tablet);
+        logic->setKeyboardHeightForTest([] { return 216.0; });
+        if (action == QLatin1String("type") || action == QLatin1String("keyboard"))
+            logic->searchButtonClicked();
+        if (action == QLatin1String("fault"))
+            logic->refreshTapped();
+        QList<std::pair<QString, QObject *>> parts{
+            {"pager", logic->pager()},   {"actionBar", logic->actionBar()}, {"search", logic->search()},
+            {"popups", logic->popups()}, {"alert", logic->alert()},         {"refresh", logic->refresh()},
+            {"rows", logic->rows()},     {"sizing", logic->sizing()},       {"screen", logic.get()}};
+        if (logic->changeHost())
+            parts.append({"host", logic->changeHost()});
+        const PartSpies spies(parts);
+
+        if (action == QLatin1String("search")) {
+            logic->searchButtonClicked();
+        } else if (action == QLatin1String("type")) {
+            logic->search()->setQuery("Ca");
+            QCOMPARE(logic->search()->results()->rowCount(), 1);
+        } else if (action == QLatin1String("keyboard")) {
+            logic->keyboardShown();
+            clock->advance(LocationsViewLogic::KeyboardDelayMs);
+        } else if (action == QLatin1String("next")) {
+            logic->rightNavClicked();
+        } else if (action == QLatin1String("options")) {
+            logic->actionButtonClicked();
+        } else if (action == QLatin1String("refresh")) {
+            logic->refreshTapped();
+        } else if (action == QLatin1String("fault")) {
+            fault();
+        } else if (action == QLatin1String("row")) {
+            logic->rowTapped(1);
+        } else if (action == QLatin1String("edit")) {
+            AppEvents::events()->fire("equipment_change_start");
+        }
+
+        QTEST(spies.told(), "told");
     }
 
     // ---- options, account, sign-out
@@ -623,19 +692,19 @@ private slots:
         show(named({"Home", "Cabin"}));
         logic->pagerChanged(1);
         logic->actionButtonClicked();
-        QVERIFY(logic->actionAlertOpen());
-        QCOMPARE(logic->actionAlertTitle(), QString("Options"));
+        QVERIFY(logic->alert()->open());
+        QCOMPARE(logic->alert()->title(), QString("Options"));
         logic->accountButtonClicked();
-        QCOMPARE(logic->actionAlertTitle(), QString("Account"));
-        QCOMPARE(logic->actionAlertKind(), QString("account"));
-        QCOMPARE(logic->account().value("equipmentCount").toInt(), 4);
+        QCOMPARE(logic->alert()->title(), QString("Account"));
+        QCOMPARE(logic->alert()->kind(), QString("account"));
+        QCOMPARE(logic->alert()->account().value("equipmentCount").toInt(), 4);
         logic->actionAccepted();
-        QVERIFY(!logic->actionAlertOpen());
+        QVERIFY(!logic->alert()->open());
 
         QSignalSpy back(logic.get(), &LocationsViewLogic::returnToFirstScreen);
         logic->actionButtonClicked();
         logic->signOut();
-        QVERIFY(!logic->actionAlertOpen());
+        QVERIFY(!logic->alert()->open());
         QCOMPARE(back.count(), 1);
         QCOMPARE(Locations::locationSelectedIndex(), 0);
         // Leaving the navigator stops the loop.
@@ -665,7 +734,7 @@ private slots:
             logic->rowTapped(0);
         else
             logic->offlineRetry();
-        QVERIFY(logic->loadingOpen());
+        QVERIFY(logic->popups()->loadingOpen());
         QVERIFY(BackKey::instance()->press());
         QVERIFY(BackKey::instance()->press()); // every press while it waits
         QCOMPARE(unhandled.count(), 0);
@@ -673,7 +742,7 @@ private slots:
             clock->advance(LocationsViewLogic::RowOpenDelayMs);
         else
             answer(named({"Home", "Cabin"}));
-        QVERIFY(!logic->loadingOpen());
+        QVERIFY(!logic->popups()->loadingOpen());
         QCOMPARE(open.count(), busy == "row" ? 1 : 0);
         QVERIFY(!BackKey::instance()->press());
         QCOMPARE(unhandled.count(), 1);
@@ -688,21 +757,21 @@ private slots:
         clock->advance(300);
         warmer();
         QCOMPARE(appEvents, QStringList({"start", "start"}));
-        QVERIFY(logic->changeWaiting());
+        QVERIFY(logic->changeHost()->changeWaiting());
         clock->advance(499);
-        QCOMPARE(logic->viewState(), QString("default"));
+        QCOMPARE(logic->changeHost()->viewState(), QString("default"));
         clock->advance(1);
-        QCOMPARE(logic->viewState(), QString("edit"));
-        QVERIFY(!logic->changeWaiting());
+        QCOMPARE(logic->changeHost()->viewState(), QString("edit"));
+        QVERIFY(!logic->changeHost()->changeWaiting());
         QCOMPARE(heatOf(0, 0), 70.0);
 
-        logic->editAccept_clickHandler();
+        logic->changeHost()->sendClicked();
         QCOMPARE(appEvents, QStringList({"start", "start", "accept"}));
         QCOMPARE(sends, 1);
-        QCOMPARE(logic->viewState(), QString("edit")); // until the send ends
+        QCOMPARE(logic->changeHost()->viewState(), QString("edit")); // until the send ends
         Locations::injectAnswerForTest("mode", R"({"result":{}})");
         QCOMPARE(appEvents, QStringList({"start", "start", "accept", "stop"}));
-        QCOMPARE(logic->viewState(), QString("default"));
+        QCOMPARE(logic->changeHost()->viewState(), QString("default"));
         QCOMPARE(heatOf(0, 0), 70.0);
         QCOMPARE(Locations::baseline()[0].toObject()["equipment"].toArray()[0].toObject()["heat"].toDouble(), 70.0);
 
@@ -717,16 +786,16 @@ private slots:
     {
         host();
         showPanel();
-        logic->editAccept_clickHandler();
+        logic->changeHost()->sendClicked();
         Locations::injectAnswerForTest("fault:mode", QString());
         QCOMPARE(appEvents, QStringList({"accept"}));
-        QCOMPARE(logic->viewState(), QString("edit"));
+        QCOMPARE(logic->changeHost()->viewState(), QString("edit"));
         clock->advance(60000);
         QCOMPARE(requests, 0);
 
-        logic->editCancel_clickHandler();
+        logic->changeHost()->cancelClicked();
         QCOMPARE(appEvents, QStringList({"accept", "cancel", "stop"}));
-        QCOMPARE(logic->viewState(), QString("default"));
+        QCOMPARE(logic->changeHost()->viewState(), QString("default"));
         QCOMPARE(heatOf(0, 0), 68.0);
         // The restored list is stamped now: the loop goes on from there.
         clock->advance(0);
@@ -751,7 +820,7 @@ private slots:
         host();
         if (hold == "editing") {
             AppEvents::events()->fire("equipment_change_start_only");
-            QVERIFY(logic->editing());
+            QVERIFY(logic->changeHost()->editing());
         } else {
             warmer();
             if (hold == "shown")
@@ -762,12 +831,12 @@ private slots:
         logic->refreshTapped();
         logic->offlineRetry();
         QCOMPARE(requests, 0);
-        QVERIFY(!logic->loadingOpen());
+        QVERIFY(!logic->popups()->loadingOpen());
         QCOMPARE(heatOf(0, 0), heat);
         if (hold == "editing") {
             // Held until the stop, however long that takes.
             AppEvents::events()->fire("equipment_change_stop");
-            QVERIFY(!logic->editing());
+            QVERIFY(!logic->changeHost()->editing());
             clock->advance(0);
             QCOMPARE(requests, 1);
         }
@@ -788,9 +857,9 @@ private slots:
         clock->advance(0);
         QCOMPARE(requests, 0);
         clock->advance(499);
-        QCOMPARE(logic->viewState(), QString("default"));
+        QCOMPARE(logic->changeHost()->viewState(), QString("default"));
         clock->advance(1);
-        QCOMPARE(logic->viewState(), QString("edit"));
+        QCOMPARE(logic->changeHost()->viewState(), QString("edit"));
         QCOMPARE(requests, 0);
     }
 
@@ -826,14 +895,14 @@ private slots:
             logic->rightNavClicked();
         } else if (how == "search") {
             logic->searchButtonClicked();
-            logic->setSearchQuery("Cabin");
+            logic->search()->setQuery("Cabin");
             logic->searchPicked(0);
         }
         QCOMPARE(appEvents, QStringList({"cancel", "stop"}));
         QCOMPARE(heatOf(0, 0), 68.0);
         clock->advance(1000);
-        QCOMPARE(logic->viewState(), QString("default"));
-        QVERIFY(!logic->changeWaiting());
+        QCOMPARE(logic->changeHost()->viewState(), QString("default"));
+        QVERIFY(!logic->changeHost()->changeWaiting());
         QVERIFY(!control->changePending());
     }
 
@@ -866,7 +935,7 @@ private slots:
             AppEvents::events()->fire("equipment_change_start_only");
         } else if (state == "sent") {
             showPanel();
-            logic->editAccept_clickHandler();
+            logic->changeHost()->sendClicked();
             Locations::injectAnswerForTest("mode", R"({"result":{}})");
             clock->advance(60000);
             answer(editableAccount());
@@ -883,7 +952,7 @@ private slots:
         QVERIFY(!logic->refreshTimerActive());
         clock->advance(60000);
         QCOMPARE(requests, before);
-        QCOMPARE(logic->viewState(), QString("default"));
+        QCOMPARE(logic->changeHost()->viewState(), QString("default"));
         if (state == "waiting" || state == "shown")
             QCOMPARE(heatOf(0, 0), 68.0);
     }
@@ -894,14 +963,14 @@ private slots:
     {
         host();
         logic->refreshTapped();
-        QVERIFY(logic->refreshing());
+        QVERIFY(logic->refresh()->refreshing());
         QJsonArray server = editableAccount();
         warmer();
         QCOMPARE(appEvents, QStringList());
         QCOMPARE(heatOf(0, 0), 68.0);
         answer(server);
         clock->advance(1000);
-        QCOMPARE(logic->viewState(), QString("default"));
+        QCOMPARE(logic->changeHost()->viewState(), QString("default"));
         warmer();
         QCOMPARE(appEvents, QStringList({"start"}));
         QCOMPARE(heatOf(0, 0), 69.0);
@@ -914,8 +983,7 @@ private slots:
         AppEvents::events()->fire("equipment_change_start_only");
         AppEvents::events()->fire("equipment_change_start");
         clock->advance(1000);
-        QVERIFY(!logic->editing());
-        QCOMPARE(logic->viewState(), QString("default"));
+        QVERIFY(!logic->changeHost());
         clock->advance(10000);
         QCOMPARE(requests, 1);
     }

@@ -4,6 +4,8 @@
 #include "views/logic/common/MessageScreenLogic.h"
 #include "views/logic/common/ScreenLogic.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QtTest>
 
 namespace {
@@ -23,6 +25,27 @@ protected:
     void onApplicationDeactivated() override { log << QStringLiteral("app-deactivated"); }
 };
 
+// A screen with one shown value, counting its builds.
+class BuildProbe : public ScreenLogic
+{
+    Q_OBJECT
+    Q_PROPERTY(int value READ value NOTIFY shownChanged)
+public:
+    using ScreenLogic::ScreenLogic;
+    using ScreenLogic::buildOnce;
+    int value() const { return m_value; }
+    void show(int v) { set(m_value, v); }
+    void readAfresh() { markShown(); }
+    void tell() { changed(); }
+    int builds = 0;
+
+protected:
+    void build() override { ++builds; }
+
+private:
+    int m_value = 0;
+};
+
 class ProbeMessages : public MessageScreenLogic
 {
 public:
@@ -40,6 +63,63 @@ private slots:
     {
         AppLifecycle::resetForTest();
         BackKey::resetForTest();
+    }
+
+    // A screen is built once however it is made, and its view hears one
+    // notification for a batch of changes, none for a value that stays.
+    void buildsOnceAndTellsOnce_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("builds");
+        QTest::addColumn<int>("signals");
+        QTest::newRow("completed") << QStringList{"complete"} << 1 << 0;
+        QTest::newRow("completed twice") << QStringList{"complete", "complete"} << 1 << 0;
+        QTest::newRow("built from C++, then completed") << QStringList{"build", "complete"} << 1 << 0;
+        QTest::newRow("the same value") << QStringList{"show:0", "tell"} << 0 << 0;
+        QTest::newRow("two values, one tell") << QStringList{"show:1", "show:2", "tell"} << 0 << 1;
+        QTest::newRow("nothing to tell") << QStringList{"show:1", "tell", "tell"} << 0 << 1;
+        QTest::newRow("read afresh") << QStringList{"afresh", "tell", "tell"} << 0 << 1;
+    }
+    void buildsOnceAndTellsOnce()
+    {
+        QFETCH(QStringList, steps);
+        BuildProbe screen;
+        QSignalSpy spy(&screen, &ScreenLogic::shownChanged);
+        for (const QString &step : steps) {
+            if (step == QLatin1String("complete"))
+                screen.componentComplete();
+            else if (step == QLatin1String("build"))
+                screen.buildOnce();
+            else if (step == QLatin1String("tell"))
+                screen.tell();
+            else if (step == QLatin1String("afresh"))
+                screen.readAfresh();
+            else
+                screen.show(step.mid(5).toInt());
+        }
+        QTEST(screen.builds, "builds");
+        QTEST(int(spy.count()), "signals");
+    }
+
+    // Made by QML, the screen is built when its settings are in, and its
+    // bindings follow the base's notification.
+    void builtWhenMadeByQml()
+    {
+        qmlRegisterType<BuildProbe>("Probe", 1, 0, "BuildProbe");
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport Probe\nQtObject { property BuildProbe probe: BuildProbe {}\n"
+                          "property int seen: probe.value }",
+                          QUrl());
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto *probe = root->property("probe").value<BuildProbe *>();
+        QVERIFY(probe);
+        QCOMPARE(probe->builds, 1);
+        probe->show(5);
+        QCOMPARE(root->property("seen").toInt(), 0);
+        probe->tell();
+        QCOMPARE(root->property("seen").toInt(), 5);
     }
 
     // The views open and close the busy pop-up and the message on these
