@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Norlet.Controls
 
 // The root window: holds exactly one navigator, chosen once at start-up.
@@ -32,9 +31,13 @@ Window {
     // Shown from launch until the navigator is ready, then let go of.
     Loader {
         objectName: "splashLoader"
-        anchors.fill: parent
         active: navigatorLoader.status !== Loader.Ready
         sourceComponent: CompanyLogoSplashScreen {
+            // Sized by the window from the start, not by the loader (which
+            // sizes what it made from nothing up, then again as it is laid
+            // out itself): the picture is drawn once, at its final size.
+            width: root.width
+            height: root.height
             devicePixelsPerUnit: root.devicePixelsPerUnit
         }
     }

@@ -14,6 +14,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickWindow>
 
@@ -145,10 +146,15 @@ bool NorletCloud::start()
         // navigator come right after it, so the splash is up as early as a
         // bare window's first frame. Queued: a threaded render loop swaps on
         // its own thread.
-        connect(w, &QQuickWindow::frameSwapped, this, [w] {
+        connect(w, &QQuickWindow::frameSwapped, this, [this, w, url] {
+            // The navigator's types load on the engine's loader thread while
+            // this one registers the typeface and reads the font database in;
+            // the navigator is then made from what has loaded meanwhile.
+            QQmlComponent navigator(m_engine.get(), QUrl(url), QQmlComponent::Asynchronous);
             for (const char *font : {":/com/norlet/fonts/texgyreheros-regular.otf",
                                      ":/com/norlet/fonts/texgyreheros-bold.otf"})
                 addPackagedFont(QString::fromLatin1(font));
+            QFontDatabase::families();
             w->setProperty("navigatorActive", true);
         }, Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     }

@@ -45,7 +45,8 @@ CheckBox {
             width: 15
             height: 14
             sourceSize: Qt.size(30, 28)
-            source: "qrc:/com/norlet/images/checkmark.svg"
+            // Drawn only once the box is ticked: most starts show it empty.
+            source: control.checked ? "qrc:/com/norlet/images/checkmark.svg" : ""
             visible: control.checked
         }
     }

@@ -28,17 +28,6 @@ ScreenBody {
             focusSink.forceActiveFocus()
             Qt.inputMethod.hide()
         }
-        function onLoadingChanged() {
-            body.logic.loading ? loadingHUD.open() : loadingHUD.close()
-        }
-        function onAlertChanged() {
-            if (body.logic.alertOpen) {
-                alert.open()
-                alert.text = body.logic.alertText
-            } else {
-                alert.close()
-            }
-        }
     }
 
     Item {
@@ -198,12 +187,7 @@ ScreenBody {
         }
     }
 
-    Alert {
-        id: alert
-        buttons: [qsTr("OK")]
-        onAccept: body.logic.onAlertAccept()
-    }
-    AlertLoading {
-        id: loadingHUD
+    ScreenPopups {
+        logic: body.logic
     }
 }

@@ -26,17 +26,6 @@ ScreenBody {
     Connections {
         target: body.logic
         function onFocusRequested(target) { body.moveFocus(target) }
-        function onLoadingChanged() {
-            body.logic.loading ? loadingHUD.open() : loadingHUD.close()
-        }
-        function onAlertChanged() {
-            if (body.logic.alertOpen) {
-                alert.open()
-                alert.text = body.logic.alertText
-            } else {
-                alert.close()
-            }
-        }
     }
 
     function moveFocus(target) {
@@ -283,12 +272,7 @@ ScreenBody {
         }
     }
 
-    Alert {
-        id: alert
-        buttons: [qsTr("OK")]
-        onAccept: body.logic.onAlertAccept()
-    }
-    AlertLoading {
-        id: loadingHUD
+    ScreenPopups {
+        logic: body.logic
     }
 }

@@ -22,12 +22,24 @@ Item {
         tablet: true
         screenActive: activity.active
         onSignedIn: body.whenIdle(nav => body.pushAhead(nav, Qt.resolvedUrl("LocationsView.qml")))
-        onTermsOpenChanged: logic.termsOpen ? termsCallout.open() : termsCallout.close()
-        onFeedbackOpenChanged: logic.feedbackOpen ? feedbackCallout.open() : feedbackCallout.close()
+        onTermsOpenChanged: {
+            if (logic.termsOpen || calloutsPart.item)
+                view.callouts().showTerms()
+        }
+        onFeedbackOpenChanged: {
+            if (logic.feedbackOpen || calloutsPart.item)
+                view.callouts().showFeedback()
+        }
         onOpenSignup: {
             if (logic.signupUrl.toString() !== "")
                 body.whenIdle(nav => nav.push(logic.signupUrl))
         }
+    }
+
+    // The terms and feedback callouts, made the first time either opens.
+    function callouts() {
+        calloutsPart.active = true
+        return calloutsPart.item
     }
 
     LoginBody {
@@ -59,42 +71,13 @@ Item {
             color: Theme.textSecondary
         }
 
-        Callout {
-            id: termsCallout
-            objectName: "termsCallout"
-            anchorItem: links.termsLink
-            panelWidth: 560
-            panelHeight: 520
-            onCloseClicked: logic.termsClose_clickHandler()
-            onPressedOutside: logic.termsClose_clickHandler()
-            onBackPressed: logic.termsClose_clickHandler()
-            onClosed: logic.termsClose_clickHandler()
-
-            TermsView {
-                anchors.fill: parent
-            }
-        }
-
-        Callout {
-            id: feedbackCallout
-            objectName: "feedbackCallout"
-            anchorItem: links.feedbackLink
-            arrowColor: Theme.background
-            panelWidth: 440
-            panelHeight: 462
-            navigator: feedbackNavigator
-            onCloseClicked: logic.feedbackClose_clickHandler()
-            onPressedOutside: logic.feedbackClose_clickHandler()
-            onBackPressed: logic.feedbackClose_clickHandler()
-            onClosed: logic.feedbackClose_clickHandler()
-
-            StackView {
-                id: feedbackNavigator
-                objectName: "feedbackNavigator"
-                // The feedback screen asks for the callout to close through this.
-                readonly property QtObject events: logic.feedbackNavigatorEvents
-                anchors.fill: parent
-                initialItem: FeedbackView {}
+        LazyPart {
+            id: calloutsPart
+            source: "LoginCallouts.qml"
+            onLoaded: {
+                item.logic = logic
+                item.termsLink = links.termsLink
+                item.feedbackLink = links.feedbackLink
             }
         }
     }

@@ -929,6 +929,19 @@ private slots:
             QCOMPARE(image.pixelColor(corner).name(), QStringLiteral("#0b0b0b"));
         if (down)
             QCOMPARE(image.pixelColor(r1->mapToScene(QPointF(0, 12)).toPoint()).name(), QStringLiteral("#252525"));
+
+        // The mark's picture is read only for a ticked box (an empty one, as
+        // the sign-in screen starts with, decodes nothing) and once ticked
+        // it shows.
+        QQuickItem *markItem = find(w.get(), "checkmark");
+        constexpr int ImageReady = 1;
+        QCOMPARE(markItem->property("status").toInt() == ImageReady, mark);
+        if (!checked) {
+            QQuickItem *box = find(w.get(), "r1")->parentItem();
+            box->setProperty("checked", true);
+            QTRY_COMPARE(markItem->property("status").toInt(), ImageReady);
+            QVERIFY(markItem->isVisible());
+        }
     }
 
     void dots_data()

@@ -344,6 +344,74 @@ private slots:
         render(*app, QStringLiteral("smallphone-feedback"));
     }
 
+    // The message, the busy pop-up and the tablet's callouts are made the
+    // first time they show, not with the screen; once made, each shows and
+    // goes as before.
+    void partsMadeWhenFirstShown_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << "Phone" << "phone" << QSize(320, 480);
+        QTest::newRow("tablet") << "Tablet" << "tablet" << QSize(1024, 768);
+    }
+    void partsMadeWhenFirstShown()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, profile);
+        QFETCH(QSize, size);
+        const bool tablet = family == QLatin1String("Tablet");
+        useProfile(profile);
+        auto app = start(family, size);
+        QVERIFY(app);
+        QObject *login = app->logicOf(QStringLiteral("LoginView"));
+        QVERIFY(login);
+        QTRY_VERIFY(app->idle());
+        for (const char *name : {"alert", "alertLoading", "termsCallout", "feedbackCallout", "feedbackNavigator"})
+            QVERIFY2(!app->object(QString::fromLatin1(name)), name);
+
+        // Empty fields: the message.
+        QMetaObject::invokeMethod(login, "loginButton_clickHandler");
+        QVERIFY(login->property("alertOpen").toBool());
+        QObject *alert = app->object(QStringLiteral("alert"));
+        QVERIFY(alert);
+        QVERIFY(alert->property("opened").toBool());
+        QCOMPARE(alert->property("text").toString(), login->property("alertText").toString());
+        QMetaObject::invokeMethod(login, "onAlertAccept");
+        QTRY_VERIFY(!alert->property("visible").toBool());
+
+        // Tablet: a link makes and opens its callout.
+        if (tablet) {
+            QVERIFY(!app->object(QStringLiteral("termsCallout")));
+            QMetaObject::invokeMethod(login, "terms_clickHandler");
+            QObject *terms = app->object(QStringLiteral("termsCallout"));
+            QVERIFY(terms);
+            QTRY_VERIFY(terms->property("opened").toBool());
+            QMetaObject::invokeMethod(login, "termsClose_clickHandler");
+            QTRY_VERIFY(!terms->property("visible").toBool());
+            QMetaObject::invokeMethod(login, "feedback_clickHandler");
+            QObject *feedback = app->object(QStringLiteral("feedbackCallout"));
+            QVERIFY(feedback);
+            QTRY_VERIFY(feedback->property("opened").toBool());
+            // The feedback screen's own message and busy pop-up wait for their
+            // first showing too: the sign-in screen's are the only ones made.
+            QCOMPARE(app->window->findChildren<QObject *>(QStringLiteral("alertLoading")).size(), 1);
+            QMetaObject::invokeMethod(login, "feedbackClose_clickHandler");
+            QTRY_VERIFY(!feedback->property("visible").toBool());
+        }
+
+        // A sign-in: the busy pop-up shows while the call is out.
+        login->setProperty("username", DemoEmail);
+        login->setProperty("password", DemoPassword);
+        QMetaObject::invokeMethod(login, "loginButton_clickHandler");
+        QVERIFY(login->property("loading").toBool());
+        QObject *busy = app->object(QStringLiteral("alertLoading"));
+        QVERIFY(busy);
+        QVERIFY(busy->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(isScreen(app->current(), QStringLiteral("LocationsView")), 10000);
+        QTRY_VERIFY(!busy->property("visible").toBool());
+    }
+
     // Tablet: the links open callouts over the sign-in screen, which stays on
     // display, so neither restores the fields nor signs in again.
     void tabletCallouts()
