@@ -618,7 +618,7 @@ private slots:
         QVERIFY(control);
         QVERIFY(until([control] { return control->property("screenActive").toBool(); }));
         QCOMPARE(control->property("title").toString(), name);
-        QCOMPARE(control->property("pagerIndex").toInt(), row);
+        QCOMPARE(control->property("pager").value<QObject *>()->property("index").toInt(), row);
         QQuickItem *scroller = inThermostatArea(QStringLiteral("scroller"));
         QVERIFY(scroller);
         QVERIFY(until([scroller, row] { return scroller->property("selectedIndex").toInt() == row; }));
@@ -637,7 +637,7 @@ private slots:
         tap(QStringLiteral("editAccept"));
         QVERIFY(until([this] { return requestsOf("change") == 1; }));
         QVERIFY(until([control, locations] {
-            return !control->property("loadingOpen").toBool()
+            return !control->property("alert").value<QObject *>()->property("loadingOpen").toBool()
                 && panelState(locations) == QLatin1String("default");
         }));
         for (const auto &r : m_cloud.requests())
@@ -645,7 +645,7 @@ private slots:
                 QCOMPARE(r.value(QStringLiteral("id")), id);
         QCOMPARE(Locations::equipmentObject().value("name").toString(), name);
         QCOMPARE(locations->property("rows").value<QObject *>()->property("selection").toInt(), row);
-        QCOMPARE(control->property("pagerIndex").toInt(), row);
+        QCOMPARE(control->property("pager").value<QObject *>()->property("index").toInt(), row);
     }
 
     // A tablet send that the application leaves for the background (or the
@@ -697,12 +697,12 @@ private slots:
         QQuickItem *send = visibleItem(QStringLiteral("editAccept"));
         QVERIFY(send);
         tapAt(send->mapToScene(QPointF(send->width() / 2, send->height() / 2)));
-        QVERIFY(control->property("loadingOpen").toBool());
+        QVERIFY(control->property("alert").value<QObject *>()->property("loadingOpen").toBool());
         // The same turn: the answer cannot be in yet.
         AppLifecycle::instance()->setActive(false);
         if (backBeforeAnswer)
             AppLifecycle::instance()->setActive(true);
-        QVERIFY(until([control] { return !control->property("loadingOpen").toBool(); }));
+        QVERIFY(until([control] { return !control->property("alert").value<QObject *>()->property("loadingOpen").toBool(); }));
         letTimePass(100);
         QCOMPARE(requestsOf("change"), 1);
         QCOMPARE(m_cloud.requests().constFirst().value(wire).toDouble(), heat + 1);
@@ -713,7 +713,7 @@ private slots:
         QCOMPARE(confirmed.value(field).toDouble(), heat + 1);
         QCOMPARE(events, (QStringList{QStringLiteral("equipment_change_accept"), QStringLiteral("equipment_change_stop")}));
         QCOMPARE(panelState(locations), QStringLiteral("default"));
-        QVERIFY(!control->property("alertOpen").toBool());
+        QVERIFY(!control->property("alert").value<QObject *>()->property("open").toBool());
 
         // Back in the foreground the page shows the sent value.
         AppLifecycle::instance()->setActive(true);
@@ -783,7 +783,7 @@ private slots:
         QTest::qWait(400);
         tap(QStringLiteral("editAccept"));
         QVERIFY(until([this, control, locations] {
-            return requestsOf("change") == 1 && !control->property("loadingOpen").toBool()
+            return requestsOf("change") == 1 && !control->property("alert").value<QObject *>()->property("loadingOpen").toBool()
                 && panelState(locations) == QLatin1String("default");
         }));
         for (const auto &r : m_cloud.requests())
@@ -838,7 +838,7 @@ private slots:
         tap(QStringLiteral("hwConfirmationPanelButton2"));
         QVERIFY(until([this, control] {
             return requestsOf("change") == 1 && !control->property("changePending").toBool()
-                && !control->property("loadingOpen").toBool();
+                && !control->property("alert").value<QObject *>()->property("loadingOpen").toBool();
         }));
         for (const auto &r : m_cloud.requests())
             if (r.op == QLatin1String("change"))
@@ -944,10 +944,10 @@ private slots:
         };
         if (declinedBefore) {
             press(QStringLiteral("overrideButton"));
-            QVERIFY(until([control] { return control->property("unoccOpen").toBool(); }));
+            QVERIFY(until([control] { return control->property("popups").value<QObject *>()->property("unoccOpen").toBool(); }));
             QTest::qWait(300);
             tap(QStringLiteral("btns_two_btn_two"));
-            QVERIFY(until([control] { return !control->property("unoccOpen").toBool(); }));
+            QVERIFY(until([control] { return !control->property("popups").value<QObject *>()->property("unoccOpen").toBool(); }));
             QTest::qWait(300);
         }
         if (durationsBefore) {
@@ -955,10 +955,10 @@ private slots:
             QVERIFY(until([] { return Locations::equipmentObject().value("name").toString() == QLatin1String("Conference Room"); }));
             letTimePass(600);
             press(QStringLiteral("overrideButton"));
-            QVERIFY(until([control] { return control->property("overrideCalloutOpen").toBool(); }));
+            QVERIFY(until([control] { return control->property("popups").value<QObject *>()->property("overrideCalloutOpen").toBool(); }));
             QTest::qWait(300);
             tap(QStringLiteral("overrideCloseButton"));
-            QVERIFY(until([control] { return !control->property("overrideCalloutOpen").toBool(); }));
+            QVERIFY(until([control] { return !control->property("popups").value<QObject *>()->property("overrideCalloutOpen").toBool(); }));
             QTest::qWait(300);
         }
 
@@ -966,7 +966,7 @@ private slots:
         QVERIFY(until([name] { return Locations::equipmentObject().value("name").toString() == name; }));
         letTimePass(600); // the pager's move
         press(QStringLiteral("overrideButton"));
-        QVERIFY(until([control] { return control->property("overrideCalloutOpen").toBool(); }));
+        QVERIFY(until([control] { return control->property("popups").value<QObject *>()->property("overrideCalloutOpen").toBool(); }));
         QTest::qWait(300); // opened
         render(QStringLiteral("override-callout-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
 
@@ -989,16 +989,16 @@ private slots:
         QVERIFY2(gap >= 0 && gap <= 20,
                  qPrintable(QStringLiteral("panel %1..%2, button %3..%4").arg(p.top()).arg(p.bottom()).arg(b.top()).arg(b.bottom())));
         tap(QStringLiteral("overrideCloseButton"));
-        QVERIFY(until([control] { return !control->property("overrideCalloutOpen").toBool(); }));
+        QVERIFY(until([control] { return !control->property("popups").value<QObject *>()->property("overrideCalloutOpen").toBool(); }));
 
         // Back closes the durations, and only them.
         QTest::qWait(300);
         m_cloud.clearRequests();
         press(QStringLiteral("overrideButton"));
-        QVERIFY(until([control] { return control->property("overrideCalloutOpen").toBool(); }));
+        QVERIFY(until([control] { return control->property("popups").value<QObject *>()->property("overrideCalloutOpen").toBool(); }));
         QTest::qWait(300);
         back();
-        QVERIFY(until([control] { return !control->property("overrideCalloutOpen").toBool(); }));
+        QVERIFY(until([control] { return !control->property("popups").value<QObject *>()->property("overrideCalloutOpen").toBool(); }));
         QTest::qWait(300);
         QVERIFY(!popupShown("overrideCallout"));
         QVERIFY(isScreen(current(), "LocationsView"));
@@ -1094,14 +1094,14 @@ private slots:
             tap(answer);
         } else if (road == QLatin1String("override")) {
             tapOnPage("overrideButton");
-            QVERIFY(until([control] { return control->property("overrideCalloutOpen").toBool(); }));
+            QVERIFY(until([control] { return control->property("popups").value<QObject *>()->property("overrideCalloutOpen").toBool(); }));
             QMetaObject::invokeMethod(control, "overrideDurationPicked", Q_ARG(QString, QStringLiteral("90")));
         } else {
             tapOnPage(bar);
         }
         QVERIFY(until([this, control, sends, op] {
             return requestsOf(op) == sends && !control->property("changePending").toBool()
-                && !control->property("loadingOpen").toBool();
+                && !control->property("alert").value<QObject *>()->property("loadingOpen").toBool();
         }));
         const QString heatShown = QString::number(road == QLatin1String("send") ? heat + 1 : heat) + QChar(0x00B0);
         const bool programShown = road != QLatin1String("program") && road != QLatin1String("override");

@@ -213,7 +213,7 @@ private slots:
         Locations::events()->fire("equipmentWarmer");
         clock.advance(500);
         control.sendClicked();
-        QVERIFY(control.loadingOpen());
+        QVERIFY(control.alert()->loadingOpen());
         frame->homeClicked();
         QCOMPARE(pops.size(), 0);
         Locations::injectAnswerForTest("fault:mode", QString());
