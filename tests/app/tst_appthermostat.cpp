@@ -106,7 +106,7 @@ class TestAppThermostat : public AppWindowHarness
     {
         tap(QStringLiteral("tab%1").arg(index));
         QVERIFY(until([this, index] {
-            return frame()->currentTab() == index
+            return frame()->tabs()->current() == index
                 && (index != 1 || (info() && info()->screenActive()))
                 && (index != 2 || (configure() && configure()->screenActive()));
         }));
@@ -183,7 +183,7 @@ class TestAppThermostat : public AppWindowHarness
         QTest::qWait(50);
         if (!tablet())
             QVERIFY(isScreen(current(), "ThermostatView"));
-        QCOMPARE(frame()->currentTab(), tab);
+        QCOMPARE(frame()->tabs()->current(), tab);
     }
 
 private slots:
@@ -278,7 +278,7 @@ private slots:
 
         back();
         if (tablet()) {
-            QVERIFY(until([this] { return frame()->currentTab() == 0; }));
+            QVERIFY(until([this] { return frame()->tabs()->current() == 0; }));
             QVERIFY(isScreen(current(), "LocationsView"));
         } else {
             QVERIFY(until([this] { return isScreen(current(), "LocationsView") && idle(); }));
@@ -416,7 +416,7 @@ private slots:
         // The phone's location switcher over the tiles: a pick is a pick only.
         showTab(1);
         tap(QStringLiteral("locationButton"));
-        QVERIFY(until([this] { return frame()->switcherOpen() && popupShown("locationsCallout") && visibleItem("locationList"); }));
+        QVERIFY(until([this] { return frame()->popups()->switcherOpen() && popupShown("locationsCallout") && visibleItem("locationList"); }));
         QTest::qWait(300);
         render("switcher");
         QQuickItem *list = visibleItem("locationList");
@@ -426,7 +426,7 @@ private slots:
         const QRectF both = tileRect.intersected(listRect);
         QVERIFY2(!both.isEmpty(), "the switcher lies over the first tile");
         tapAt(both.center());
-        QVERIFY(until([this] { return !frame()->switcherOpen(); }));
+        QVERIFY(until([this] { return !frame()->popups()->switcherOpen(); }));
         QTest::qWait(100);
         QVERIFY(!info()->dialogOpen());
         frameStays(1);
@@ -502,13 +502,13 @@ private slots:
         QCOMPARE(visibleItem("vacationButton")->property("text").toString(), QStringLiteral("Home / Away"));
         QVERIFY(shownOnScreen(visibleItem("auxButton")));
         tap(QStringLiteral("locationButton"));
-        QVERIFY(until([this] { return frame()->switcherOpen() && popupShown("locationsCallout") && visibleItem("locationList"); }));
+        QVERIFY(until([this] { return frame()->popups()->switcherOpen() && popupShown("locationsCallout") && visibleItem("locationList"); }));
         // Back closes the switcher only.
         back();
-        QVERIFY(until([this] { return !frame()->switcherOpen() && !popupShown("locationsCallout"); }));
+        QVERIFY(until([this] { return !frame()->popups()->switcherOpen() && !popupShown("locationsCallout"); }));
         frameStays(2);
         tap(QStringLiteral("locationButton"));
-        QVERIFY(until([this] { return frame()->switcherOpen() && popupShown("locationsCallout") && visibleItem("locationList"); }));
+        QVERIFY(until([this] { return frame()->popups()->switcherOpen() && popupShown("locationsCallout") && visibleItem("locationList"); }));
         int office = -1;
         const QJsonArray list = Locations::locations();
         for (int i = 0; i < list.size(); ++i)
@@ -516,7 +516,7 @@ private slots:
                 office = i;
         QVERIFY(office >= 0);
         QMetaObject::invokeMethod(frame(), "locationPicked", Q_ARG(int, office));
-        QVERIFY(until([this] { return !frame()->switcherOpen() && !popupShown("locationsCallout"); }));
+        QVERIFY(until([this] { return !frame()->popups()->switcherOpen() && !popupShown("locationsCallout"); }));
         QCOMPARE(Locations::equipmentObject().value("name").toString(), QStringLiteral("Lobby"));
         frameStays(2);
         QTRY_COMPARE(visibleItem("vacationButton")->property("text").toString(), QStringLiteral("Holidays"));
@@ -554,11 +554,11 @@ private slots:
 
         // The Garage reports no state: only the control tab can be used.
         QMetaObject::invokeMethod(locations, "rowTapped", Q_ARG(int, 3));
-        QVERIFY(until([this] { return frame()->currentTab() == 0 && !frame()->tabsEnabled(); }));
+        QVERIFY(until([this] { return frame()->tabs()->current() == 0 && !frame()->tabs()->enabled(); }));
         QVERIFY(!configure()->screenActive());
         tap(QStringLiteral("tab2"));
         QTest::qWait(100);
-        QCOMPARE(frame()->currentTab(), 0);
+        QCOMPARE(frame()->tabs()->current(), 0);
     }
 
     // On a tablet a thermostat picked in the list (or on another location's
@@ -1002,7 +1002,7 @@ private slots:
         QTest::qWait(300);
         QVERIFY(!popupShown("overrideCallout"));
         QVERIFY(isScreen(current(), "LocationsView"));
-        QCOMPARE(frame()->currentTab(), 0);
+        QCOMPARE(frame()->tabs()->current(), 0);
         QCOMPARE(Locations::equipmentObject().value("name").toString(), name);
         QCOMPARE(requestsOf("overrideTime"), 0);
     }

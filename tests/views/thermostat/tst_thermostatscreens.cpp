@@ -189,12 +189,12 @@ private slots:
         Locations::setEquipmentSelectedIndex(3);
         m_clock->advance(400);
         QTRY_VERIFY(shown(s->pageItem(3, QStringLiteral("equipmentOfflineLabel"))));
-        QVERIFY(!frame->tabsEnabled());
+        QVERIFY(!frame->tabs()->enabled());
         render(*s, QStringLiteral("phone-thermostat-offline"));
 
         // The switcher lists every location; a pick shows its first thermostat.
         click(*s, s->item(QStringLiteral("locationButton")));
-        QTRY_VERIFY(frame->switcherOpen());
+        QTRY_VERIFY(frame->popups()->switcherOpen());
         render(*s, QStringLiteral("phone-thermostat-switcher"));
         frame->locationPicked(2);
         m_clock->advance(400);
