@@ -104,7 +104,7 @@ class TestAppAccessibility : public AppWindowHarness
         tap(QStringLiteral("tab%1").arg(index));
         QVERIFY(until([this, index, body] {
             QObject *b = logicOf(QLatin1String(body));
-            return frame()->property("currentTab").toInt() == index && b && b->property("screenActive").toBool();
+            return frame()->property("tabs").value<QObject *>()->property("current").toInt() == index && b && b->property("screenActive").toBool();
         }));
     }
 
@@ -276,7 +276,7 @@ private slots:
             row("signup", "createButton", "true:SignupView.alertOpen");
             row("signup", "firstnameFieldMask", "shown:firstnameField");
             row("feedback", "star3", "flip:feedbackBody.litStars");
-            row("control", "tab1", "flip:ThermostatView.currentTab");
+            row("control", "tab1", "flip:ThermostatView.tabs.current");
             row("control", "warmerButton", tab ? "flip:LocationsView.changeHost.viewState" : "flip:ThermostatControlView.viewState");
             row("edit", tab ? "editCancel" : "hwConfirmationPanelButton1",
                 tab ? "flip:LocationsView.changeHost.viewState" : "flip:ThermostatControlView.viewState");

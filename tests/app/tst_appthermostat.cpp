@@ -106,7 +106,7 @@ class TestAppThermostat : public AppWindowHarness
     {
         tap(QStringLiteral("tab%1").arg(index));
         QVERIFY(until([this, index] {
-            return frame()->currentTab() == index
+            return frame()->tabs()->current() == index
                 && (index != 1 || (info() && info()->screenActive()))
                 && (index != 2 || (configure() && configure()->screenActive()));
         }));
@@ -183,7 +183,7 @@ class TestAppThermostat : public AppWindowHarness
         QTest::qWait(50);
         if (!tablet())
             QVERIFY(isScreen(current(), "ThermostatView"));
-        QCOMPARE(frame()->currentTab(), tab);
+        QCOMPARE(frame()->tabs()->current(), tab);
     }
 
 private slots:
@@ -278,7 +278,7 @@ private slots:
 
         back();
         if (tablet()) {
-            QVERIFY(until([this] { return frame()->currentTab() == 0; }));
+            QVERIFY(until([this] { return frame()->tabs()->current() == 0; }));
             QVERIFY(isScreen(current(), "LocationsView"));
         } else {
             QVERIFY(until([this] { return isScreen(current(), "LocationsView") && idle(); }));
@@ -416,7 +416,7 @@ private slots:
         // The phone's location switcher over the tiles: a pick is a pick only.
         showTab(1);
         tap(QStringLiteral("locationButton"));
-        QVERIFY(until([this] { return frame()->switcherOpen() && popupShown("locationsCallout") && visibleItem("locationList"); }));
+        QVERIFY(until([this] { return frame()->popups()->switcherOpen() && popupShown("locationsCallout") && visibleItem("locationList"); }));
         QTest::qWait(300);
         render("switcher");
         QQuickItem *list = visibleItem("locationList");
@@ -426,7 +426,7 @@ private slots:
         const QRectF both = tileRect.intersected(listRect);
         QVERIFY2(!both.isEmpty(), "the switcher lies over the first tile");
         tapAt(both.center());
-        QVERIFY(until([this] { return !frame()->switcherOpen(); }));
+        QVERIFY(until([this] { return !frame()->popups()->switcherOpen(); }));
         QTest::qWait(100);
         QVERIFY(!info()->dialogOpen());
         frameStays(1);
@@ -502,13 +502,13 @@ private slots:
         QCOMPARE(visibleItem("vacationButton")->property("text").toString(), QStringLiteral("Home / Away"));
         QVERIFY(shownOnScreen(visibleItem("auxButton")));
         tap(QStringLiteral("locationButton"));
-        QVERIFY(until([this] { return frame()->switcherOpen() && popupShown("locationsCallout") && visibleItem("locationList"); }));
+        QVERIFY(until([this] { return frame()->popups()->switcherOpen() && popupShown("locationsCallout") && visibleItem("locationList"); }));
         // Back closes the switcher only.
         back();
-        QVERIFY(until([this] { return !frame()->switcherOpen() && !popupShown("locationsCallout"); }));
+        QVERIFY(until([this] { return !frame()->popups()->switcherOpen() && !popupShown("locationsCallout"); }));
         frameStays(2);
         tap(QStringLiteral("locationButton"));
-        QVERIFY(until([this] { return frame()->switcherOpen() && popupShown("locationsCallout") && visibleItem("locationList"); }));
+        QVERIFY(until([this] { return frame()->popups()->switcherOpen() && popupShown("locationsCallout") && visibleItem("locationList"); }));
         int office = -1;
         const QJsonArray list = Locations::locations();
         for (int i = 0; i < list.size(); ++i)
@@ -516,7 +516,7 @@ private slots:
                 office = i;
         QVERIFY(office >= 0);
         QMetaObject::invokeMethod(frame(), "locationPicked", Q_ARG(int, office));
-        QVERIFY(until([this] { return !frame()->switcherOpen() && !popupShown("locationsCallout"); }));
+        QVERIFY(until([this] { return !frame()->popups()->switcherOpen() && !popupShown("locationsCallout"); }));
         QCOMPARE(Locations::equipmentObject().value("name").toString(), QStringLiteral("Lobby"));
         frameStays(2);
         QTRY_COMPARE(visibleItem("vacationButton")->property("text").toString(), QStringLiteral("Holidays"));
@@ -554,11 +554,11 @@ private slots:
 
         // The Garage reports no state: only the control tab can be used.
         QMetaObject::invokeMethod(locations, "rowTapped", Q_ARG(int, 3));
-        QVERIFY(until([this] { return frame()->currentTab() == 0 && !frame()->tabsEnabled(); }));
+        QVERIFY(until([this] { return frame()->tabs()->current() == 0 && !frame()->tabs()->enabled(); }));
         QVERIFY(!configure()->screenActive());
         tap(QStringLiteral("tab2"));
         QTest::qWait(100);
-        QCOMPARE(frame()->currentTab(), 0);
+        QCOMPARE(frame()->tabs()->current(), 0);
     }
 
     // On a tablet a thermostat picked in the list (or on another location's
@@ -618,7 +618,7 @@ private slots:
         QVERIFY(control);
         QVERIFY(until([control] { return control->property("screenActive").toBool(); }));
         QCOMPARE(control->property("title").toString(), name);
-        QCOMPARE(control->property("pagerIndex").toInt(), row);
+        QCOMPARE(control->property("pager").value<QObject *>()->property("index").toInt(), row);
         QQuickItem *scroller = inThermostatArea(QStringLiteral("scroller"));
         QVERIFY(scroller);
         QVERIFY(until([scroller, row] { return scroller->property("selectedIndex").toInt() == row; }));
@@ -637,7 +637,7 @@ private slots:
         tap(QStringLiteral("editAccept"));
         QVERIFY(until([this] { return requestsOf("change") == 1; }));
         QVERIFY(until([control, locations] {
-            return !control->property("loadingOpen").toBool()
+            return !control->property("alert").value<QObject *>()->property("loadingOpen").toBool()
                 && panelState(locations) == QLatin1String("default");
         }));
         for (const auto &r : m_cloud.requests())
@@ -645,7 +645,7 @@ private slots:
                 QCOMPARE(r.value(QStringLiteral("id")), id);
         QCOMPARE(Locations::equipmentObject().value("name").toString(), name);
         QCOMPARE(locations->property("rows").value<QObject *>()->property("selection").toInt(), row);
-        QCOMPARE(control->property("pagerIndex").toInt(), row);
+        QCOMPARE(control->property("pager").value<QObject *>()->property("index").toInt(), row);
     }
 
     // A tablet send that the application leaves for the background (or the
@@ -697,12 +697,12 @@ private slots:
         QQuickItem *send = visibleItem(QStringLiteral("editAccept"));
         QVERIFY(send);
         tapAt(send->mapToScene(QPointF(send->width() / 2, send->height() / 2)));
-        QVERIFY(control->property("loadingOpen").toBool());
+        QVERIFY(control->property("alert").value<QObject *>()->property("loadingOpen").toBool());
         // The same turn: the answer cannot be in yet.
         AppLifecycle::instance()->setActive(false);
         if (backBeforeAnswer)
             AppLifecycle::instance()->setActive(true);
-        QVERIFY(until([control] { return !control->property("loadingOpen").toBool(); }));
+        QVERIFY(until([control] { return !control->property("alert").value<QObject *>()->property("loadingOpen").toBool(); }));
         letTimePass(100);
         QCOMPARE(requestsOf("change"), 1);
         QCOMPARE(m_cloud.requests().constFirst().value(wire).toDouble(), heat + 1);
@@ -713,7 +713,7 @@ private slots:
         QCOMPARE(confirmed.value(field).toDouble(), heat + 1);
         QCOMPARE(events, (QStringList{QStringLiteral("equipment_change_accept"), QStringLiteral("equipment_change_stop")}));
         QCOMPARE(panelState(locations), QStringLiteral("default"));
-        QVERIFY(!control->property("alertOpen").toBool());
+        QVERIFY(!control->property("alert").value<QObject *>()->property("open").toBool());
 
         // Back in the foreground the page shows the sent value.
         AppLifecycle::instance()->setActive(true);
@@ -783,7 +783,7 @@ private slots:
         QTest::qWait(400);
         tap(QStringLiteral("editAccept"));
         QVERIFY(until([this, control, locations] {
-            return requestsOf("change") == 1 && !control->property("loadingOpen").toBool()
+            return requestsOf("change") == 1 && !control->property("alert").value<QObject *>()->property("loadingOpen").toBool()
                 && panelState(locations) == QLatin1String("default");
         }));
         for (const auto &r : m_cloud.requests())
@@ -838,7 +838,7 @@ private slots:
         tap(QStringLiteral("hwConfirmationPanelButton2"));
         QVERIFY(until([this, control] {
             return requestsOf("change") == 1 && !control->property("changePending").toBool()
-                && !control->property("loadingOpen").toBool();
+                && !control->property("alert").value<QObject *>()->property("loadingOpen").toBool();
         }));
         for (const auto &r : m_cloud.requests())
             if (r.op == QLatin1String("change"))
@@ -944,10 +944,10 @@ private slots:
         };
         if (declinedBefore) {
             press(QStringLiteral("overrideButton"));
-            QVERIFY(until([control] { return control->property("unoccOpen").toBool(); }));
+            QVERIFY(until([control] { return control->property("popups").value<QObject *>()->property("unoccOpen").toBool(); }));
             QTest::qWait(300);
             tap(QStringLiteral("btns_two_btn_two"));
-            QVERIFY(until([control] { return !control->property("unoccOpen").toBool(); }));
+            QVERIFY(until([control] { return !control->property("popups").value<QObject *>()->property("unoccOpen").toBool(); }));
             QTest::qWait(300);
         }
         if (durationsBefore) {
@@ -955,10 +955,10 @@ private slots:
             QVERIFY(until([] { return Locations::equipmentObject().value("name").toString() == QLatin1String("Conference Room"); }));
             letTimePass(600);
             press(QStringLiteral("overrideButton"));
-            QVERIFY(until([control] { return control->property("overrideCalloutOpen").toBool(); }));
+            QVERIFY(until([control] { return control->property("popups").value<QObject *>()->property("overrideCalloutOpen").toBool(); }));
             QTest::qWait(300);
             tap(QStringLiteral("overrideCloseButton"));
-            QVERIFY(until([control] { return !control->property("overrideCalloutOpen").toBool(); }));
+            QVERIFY(until([control] { return !control->property("popups").value<QObject *>()->property("overrideCalloutOpen").toBool(); }));
             QTest::qWait(300);
         }
 
@@ -966,7 +966,7 @@ private slots:
         QVERIFY(until([name] { return Locations::equipmentObject().value("name").toString() == name; }));
         letTimePass(600); // the pager's move
         press(QStringLiteral("overrideButton"));
-        QVERIFY(until([control] { return control->property("overrideCalloutOpen").toBool(); }));
+        QVERIFY(until([control] { return control->property("popups").value<QObject *>()->property("overrideCalloutOpen").toBool(); }));
         QTest::qWait(300); // opened
         render(QStringLiteral("override-callout-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
 
@@ -989,20 +989,20 @@ private slots:
         QVERIFY2(gap >= 0 && gap <= 20,
                  qPrintable(QStringLiteral("panel %1..%2, button %3..%4").arg(p.top()).arg(p.bottom()).arg(b.top()).arg(b.bottom())));
         tap(QStringLiteral("overrideCloseButton"));
-        QVERIFY(until([control] { return !control->property("overrideCalloutOpen").toBool(); }));
+        QVERIFY(until([control] { return !control->property("popups").value<QObject *>()->property("overrideCalloutOpen").toBool(); }));
 
         // Back closes the durations, and only them.
         QTest::qWait(300);
         m_cloud.clearRequests();
         press(QStringLiteral("overrideButton"));
-        QVERIFY(until([control] { return control->property("overrideCalloutOpen").toBool(); }));
+        QVERIFY(until([control] { return control->property("popups").value<QObject *>()->property("overrideCalloutOpen").toBool(); }));
         QTest::qWait(300);
         back();
-        QVERIFY(until([control] { return !control->property("overrideCalloutOpen").toBool(); }));
+        QVERIFY(until([control] { return !control->property("popups").value<QObject *>()->property("overrideCalloutOpen").toBool(); }));
         QTest::qWait(300);
         QVERIFY(!popupShown("overrideCallout"));
         QVERIFY(isScreen(current(), "LocationsView"));
-        QCOMPARE(frame()->currentTab(), 0);
+        QCOMPARE(frame()->tabs()->current(), 0);
         QCOMPARE(Locations::equipmentObject().value("name").toString(), name);
         QCOMPARE(requestsOf("overrideTime"), 0);
     }
@@ -1094,14 +1094,14 @@ private slots:
             tap(answer);
         } else if (road == QLatin1String("override")) {
             tapOnPage("overrideButton");
-            QVERIFY(until([control] { return control->property("overrideCalloutOpen").toBool(); }));
+            QVERIFY(until([control] { return control->property("popups").value<QObject *>()->property("overrideCalloutOpen").toBool(); }));
             QMetaObject::invokeMethod(control, "overrideDurationPicked", Q_ARG(QString, QStringLiteral("90")));
         } else {
             tapOnPage(bar);
         }
         QVERIFY(until([this, control, sends, op] {
             return requestsOf(op) == sends && !control->property("changePending").toBool()
-                && !control->property("loadingOpen").toBool();
+                && !control->property("alert").value<QObject *>()->property("loadingOpen").toBool();
         }));
         const QString heatShown = QString::number(road == QLatin1String("send") ? heat + 1 : heat) + QChar(0x00B0);
         const bool programShown = road != QLatin1String("program") && road != QLatin1String("override");

@@ -82,7 +82,7 @@ Item {
     ThermostatWeatherBlock {
         id: weatherBlock
         objectName: "weatherBlock"
-        visible: logic.weatherVisible
+        visible: logic.weather.visible
         x: 10
         y: body.dotsY + 12
         width: parent.width - 20
@@ -92,7 +92,7 @@ Item {
     ThemedText {
         id: errorLabel
         objectName: "errorLabel"
-        visible: !logic.weatherVisible
+        visible: !logic.weather.visible
         x: Theme.margin
         y: body.dotsY + 12
         width: parent.width - 2 * x
@@ -100,7 +100,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
-        text: logic.noWeatherText
+        text: logic.weather.noWeatherText
         font.pixelSize: Theme.fontSmall
         color: Theme.textSecondary
     }

@@ -34,18 +34,22 @@ Item {
             if (view.StackView.view)
                 view.StackView.view.pop(null)
         }
+    }
+    Connections {
+        target: logic.popups
         function onShownChanged() { view.syncPopups() }
     }
     Component.onCompleted: syncPopups()
 
     function syncPopups() {
-        if (logic.loadingOpen && !loadingHUD.visible)
+        const popups = logic.popups
+        if (popups.loadingOpen && !loadingHUD.visible)
             loadingHUD.open()
-        else if (!logic.loadingOpen && loadingHUD.visible)
+        else if (!popups.loadingOpen && loadingHUD.visible)
             loadingHUD.close()
-        if (logic.switcherOpen && !locationsCallout.visible)
+        if (popups.switcherOpen && !locationsCallout.visible)
             locationsCallout.open()
-        else if (!logic.switcherOpen && locationsCallout.visible)
+        else if (!popups.switcherOpen && locationsCallout.visible)
             locationsCallout.close()
     }
 
@@ -142,7 +146,7 @@ Item {
         AlertOffline {
             id: offlineHUD
             objectName: "offlineHUD"
-            visible: logic.overlayVisible
+            visible: logic.popups.overlayVisible
             onOfflineRetry: logic.offlineRetry()
             onOfflineSignout: logic.signOut()
         }

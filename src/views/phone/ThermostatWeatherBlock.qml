@@ -21,7 +21,7 @@ Rectangle {
         height: 54
         sourceSize: Qt.size(108, 108)
         fillMode: Image.PreserveAspectFit
-        source: block.logic.weatherImage
+        source: block.logic.weather.image
     }
     Item {
         id: outPlace
@@ -32,11 +32,11 @@ Rectangle {
         Text {
             id: weatherOutLabel
             objectName: "weatherOutLabel"
-            y: block.logic.weatherOutTop
-            text: block.logic.weatherOut
+            y: block.logic.weather.outTop
+            text: block.logic.weather.out
             textFormat: Text.PlainText
             font.family: Theme.fontFamily
-            font.pixelSize: block.logic.weatherOutFontSize
+            font.pixelSize: block.logic.weather.outFontSize
             font.bold: true
             color: Theme.textPrimary
             Accessible.name: qsTr("Outdoor temperature %1").arg(text)
@@ -50,7 +50,7 @@ Rectangle {
         y: outPlace.y + outPlace.height
         width: todayColumn.x - x - 4
         elide: Text.ElideRight
-        text: block.logic.weatherNow
+        text: block.logic.weather.now
         font.pixelSize: Theme.fontSmall
         color: Theme.textSecondary
     }
@@ -76,7 +76,7 @@ Rectangle {
             Text {
                 id: weatherHiLabel
                 objectName: "weatherHiLabel"
-                text: block.logic.weatherHi
+                text: block.logic.weather.hi
                 textFormat: Text.PlainText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontTitle
@@ -87,7 +87,7 @@ Rectangle {
             Text {
                 id: weatherLoLabel
                 objectName: "weatherLoLabel"
-                text: block.logic.weatherLo
+                text: block.logic.weather.lo
                 textFormat: Text.PlainText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontTitle
@@ -112,7 +112,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width - 8
         Repeater {
-            model: block.logic.forecast
+            model: block.logic.weather.forecast
             Item {
                 id: column
                 required property var modelData

@@ -66,14 +66,10 @@ Rectangle {
         onClicked: pager.logic.rightNavClicked()
     }
 
-    Dots {
+    PagerDots {
         id: dots
-        objectName: "dots"
-        visible: pager.logic.pager.dotsVisible
-        anchors.horizontalCenter: parent.horizontalCenter
+        part: pager.logic.pager
         y: pager.dotsTop
-        count: pager.logic.pager.dotsCount
-        current: pager.logic.pager.dotsCurrent
         dotColor: Theme.textOnPrimary
         dotSize: 6
     }

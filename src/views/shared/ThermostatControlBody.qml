@@ -27,48 +27,51 @@ Item {
     Connections {
         target: body.logic
         function onPagerMoveTo(index) { scroller.setSelectedIndex(index) }
-        function onShownChanged() { body.syncPopups() }
     }
     Component.onCompleted: {
-        scroller.setSelectedIndex(logic.pagerIndex)
+        scroller.setSelectedIndex(logic.pager.index)
+        logic.popups.shownChanged.connect(syncPopups)
+        logic.alert.shownChanged.connect(syncPopups)
         syncPopups()
     }
 
     // The pop-ups open and close as the logic says.
     function syncPopups() {
+        const shown = logic.popups
+        const alert = logic.alert
         if (!popups.item) {
-            if (!(logic.loadingOpen || logic.modeCalloutOpen || logic.overrideCalloutOpen
-                  || logic.unoccOpen || logic.alertOpen))
+            if (!(alert.loadingOpen || shown.modeCalloutOpen || shown.overrideCalloutOpen
+                  || shown.unoccOpen || alert.open))
                 return
             popups.active = true
         }
         const p = popups.item
-        if (logic.loadingOpen && !p.loadingHUD.visible)
+        if (alert.loadingOpen && !p.loadingHUD.visible)
             p.loadingHUD.open()
-        else if (!logic.loadingOpen && p.loadingHUD.visible)
+        else if (!alert.loadingOpen && p.loadingHUD.visible)
             p.loadingHUD.close()
-        if (logic.modeCalloutOpen && !p.modeCallout.visible) {
-            p.modeBar.dataProvider = logic.modeLabels
-            p.modeBar.selectedIndex = logic.modeSelectedIndex
+        if (shown.modeCalloutOpen && !p.modeCallout.visible) {
+            p.modeBar.dataProvider = shown.modeLabels
+            p.modeBar.selectedIndex = shown.modeSelectedIndex
             p.modeCallout.open()
-        } else if (!logic.modeCalloutOpen && p.modeCallout.visible) {
+        } else if (!shown.modeCalloutOpen && p.modeCallout.visible) {
             p.modeCallout.close()
         }
-        if (logic.overrideCalloutOpen && !p.overrideCallout.visible) {
-            p.overrideBar.cancelText = logic.overrideCancelText
-            p.overrideBar.cancelEnabled = logic.overrideCancelEnabled
+        if (shown.overrideCalloutOpen && !p.overrideCallout.visible) {
+            p.overrideBar.cancelText = shown.overrideCancelText
+            p.overrideBar.cancelEnabled = shown.overrideCancelEnabled
             p.overrideCallout.open()
-        } else if (!logic.overrideCalloutOpen && p.overrideCallout.visible) {
+        } else if (!shown.overrideCalloutOpen && p.overrideCallout.visible) {
             p.overrideCallout.close()
         }
-        if (logic.unoccOpen && !p.alertUnocc.visible)
+        if (shown.unoccOpen && !p.alertUnocc.visible)
             p.alertUnocc.open()
-        else if (!logic.unoccOpen && p.alertUnocc.visible)
+        else if (!shown.unoccOpen && p.alertUnocc.visible)
             p.alertUnocc.close()
-        if (logic.alertOpen && !p.alert.visible) {
-            p.alert.text = logic.alertText
+        if (alert.open && !p.alert.visible) {
+            p.alert.text = alert.text
             p.alert.open()
-        } else if (!logic.alertOpen && p.alert.visible) {
+        } else if (!alert.open && p.alert.visible) {
             p.alert.close()
         }
     }
@@ -90,14 +93,10 @@ Item {
         Component.onCompleted: scroller.logic.setPageCount(body.logic.pages.count)
     }
 
-    Dots {
+    PagerDots {
         id: dots
-        objectName: "dots"
-        visible: body.logic.dotsVisible
-        anchors.horizontalCenter: parent.horizontalCenter
+        part: body.logic.pager
         y: body.dotsY
-        count: body.logic.dotsCount
-        current: body.logic.dotsCurrent
         dotColor: Theme.textSecondary
         dotSize: 7
     }
@@ -160,7 +159,7 @@ Item {
                 id: modeCallout
                 objectName: "modeCallout"
                 margin: host.pickerMargin
-                anchorItem: host.logic ? host.logic.popupAnchor : null
+                anchorItem: host.logic ? host.logic.popups.anchor : null
                 title: modeBar.title
                 picker: modeBar
                 closeName: "modeCloseButton"
@@ -187,7 +186,7 @@ Item {
                 id: overrideCallout
                 objectName: "overrideCallout"
                 margin: host.pickerMargin
-                anchorItem: host.logic ? host.logic.popupAnchor : null
+                anchorItem: host.logic ? host.logic.popups.anchor : null
                 title: overrideBar.title
                 picker: overrideBar
                 closeName: "overrideCloseButton"
@@ -213,8 +212,8 @@ Item {
                 id: alertUnocc
                 objectName: "alertUnocc"
                 buttons: [qsTr("Yes"), qsTr("No")]
-                title: host.logic.unoccTitle
-                text: host.logic.unoccText
+                title: host.logic.popups.unoccTitle
+                text: host.logic.popups.unoccText
                 onAccept: host.logic.unoccAccepted()
                 onCancel: host.logic.unoccDeclined()
             }

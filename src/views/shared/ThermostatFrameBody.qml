@@ -29,7 +29,7 @@ Item {
     readonly property alias actionBar: actionBar
     // The shown tab's navigator.
     readonly property Item currentNavigator: {
-        const part = [controlPart, infoPart, configurePart][body.logic.currentTab]
+        const part = [controlPart, infoPart, configurePart][body.logic.tabs.current]
         return part ? part.item : null
     }
 
@@ -52,7 +52,7 @@ Item {
         y: actionBar.height
         width: parent.width
         height: parent.height - y - tabBar.height
-        currentIndex: body.logic.currentTab
+        currentIndex: body.logic.tabs.current
         // Declared one by one rather than repeated: a repeater's parts made
         // while the screen is made ahead arrive out of order, and the layout
         // then shows another tab than its current one (an empty pane).
@@ -64,21 +64,21 @@ Item {
     // pays for the control tab alone.
     component TabPart: LazyPart {
         required property int index
-        wanted: body.logic.currentTab === index
-        onLoaded: item.tabActive = Qt.binding(() => body.frameActive && body.logic.currentTab === index)
+        wanted: body.logic.tabs.current === index
+        onLoaded: item.tabActive = Qt.binding(() => body.frameActive && body.logic.tabs.current === index)
     }
 
     // ---- tab bar
     NavigatorTabBar {
         id: tabBar
         y: parent.height - height
-        currentIndex: body.logic.currentTab
+        currentIndex: body.logic.tabs.current
         onTabRequested: (index) => body.logic.tabClicked(index)
     }
     // A new list of tabs makes the bar's tabs again: it is handed over once
     // the frame's logic has drawn its first state, and again only when the
     // tabs' availability really changes, not at every redraw of the frame.
-    readonly property bool tabsEnabled: body.logic.tabsEnabled
+    readonly property bool tabsEnabled: body.logic.tabs.enabled
     Component.onCompleted: tabBar.tabs = Qt.binding(() => [
         { label: qsTr("Control"), icon: "qrc:/com/norlet/images/up.svg", enabled: true },
         { label: qsTr("Information"), icon: "qrc:/com/norlet/images/alerts.svg", enabled: body.tabsEnabled },

@@ -115,7 +115,7 @@ private slots:
         QTRY_VERIFY(shown(s->pageItem(0, QStringLiteral("modeBar"))));
         QQuickItem *modeBar = s->pageItem(0, QStringLiteral("modeBar"));
         QVERIFY(!shown(s->pageItem(0, QStringLiteral("programOffBar"))));
-        QTRY_VERIFY(!s->logicOf<ThermostatControlViewLogic>(QStringLiteral("ThermostatControlView"))->loadingOpen());
+        QTRY_VERIFY(!s->logicOf<ThermostatControlViewLogic>(QStringLiteral("ThermostatControlView"))->alert()->loadingOpen());
         auto *page = s->pageItem(0, QStringLiteral("ThermostatControlPage"));
         QVERIFY(page);
         QObject *pageModes = page->property("logic").value<QObject *>()->property("modeBar").value<QObject *>();

@@ -1,3 +1,4 @@
+#include "PartSpies.h"
 #include "TestSupport.h"
 #include "ThermostatTestData.h"
 
@@ -196,8 +197,8 @@ private slots:
         editOnce();
         view->sendClicked();
         modeAnswer(false);
-        QVERIFY(view->alertOpen());
-        QCOMPARE(view->alertText(), ThermostatControlViewLogic::FaultText);
+        QVERIFY(view->alert()->open());
+        QCOMPARE(view->alert()->text(), ThermostatControlViewLogic::FaultText);
         QCOMPARE(view->viewState(), QString("edit"));
         view->alertAccepted();
         warmer();
@@ -244,10 +245,10 @@ private slots:
         clock->advance(30000);
         if (send) {
             view->sendClicked();
-            QVERIFY(view->loadingOpen());
+            QVERIFY(view->alert()->loadingOpen());
             QVERIFY(ThermostatControlViewLogic::anyBusy());
             modeAnswer(true);
-            QVERIFY(!view->loadingOpen());
+            QVERIFY(!view->alert()->loadingOpen());
             QVERIFY(!ThermostatControlViewLogic::anyBusy());
             QCOMPARE(baselineHeat(), 69.0);
         } else {
@@ -306,7 +307,7 @@ private slots:
         QCOMPARE(Locations::equipmentSelectedIndex(), to);
         QCOMPARE(Locations::locations().at(0)["equipment"][0]["heat"].toDouble(), discards ? 68.0 : 69.0);
         QCOMPARE(view->refreshTimerActive(), discards);
-        QCOMPARE(view->dotsCurrent(), to);
+        QCOMPARE(view->pager()->dotsCurrent(), to);
     }
 
     // The location switcher (or any other pick) moves the selection under a
@@ -335,7 +336,7 @@ private slots:
         QVERIFY(sends.isEmpty());
         QCOMPARE(view->title(), QString("Cabin Main"));
         QCOMPARE(view->pages()->rowCount(), 1);
-        QVERIFY(!view->dotsVisible());
+        QVERIFY(!view->pager()->dotsVisible());
     }
 
     void deactivationDiscards()
@@ -438,11 +439,11 @@ private slots:
         w["cast"] = QJsonArray{QJsonObject{{"icon", "clear"}}, QJsonObject{{"icon", "rain"}, {"name", "Sat"}, {"hi", 60}, {"lo", 45}}};
         home["weather"] = w;
         show(false, {home});
-        QVERIFY(view->weatherVisible());
-        QCOMPARE(view->weatherOut(), text);
-        QCOMPARE(view->weatherOutFontSize(), font);
-        QCOMPARE(view->weatherOutTop(), font == 30 ? 10 : 4);
-        const QVariantList f = view->forecast();
+        QVERIFY(view->weather()->visible());
+        QCOMPARE(view->weather()->out(), text);
+        QCOMPARE(view->weather()->outFontSize(), font);
+        QCOMPARE(view->weather()->outTop(), font == 30 ? 10 : 4);
+        const QVariantList f = view->weather()->forecast();
         QCOMPARE(f.size(), 3);
         QCOMPARE(f[0].toMap()["hilo"].toString(), QString::fromUtf8("60° 45°"));
         QVERIFY(f[0].toMap()["image"].toString().endsWith("weather-rain.png"));
@@ -457,7 +458,7 @@ private slots:
         w.remove("cast");
         home["weather"] = w;
         show(false, {home});
-        QVERIFY(!view->weatherVisible());
+        QVERIFY(!view->weather()->visible());
     }
 
     // What stands in place of the weather block: nothing while it shows; a
@@ -499,8 +500,8 @@ private slots:
         }
         show(false, weather == QLatin1String("no location") ? QJsonArray() : QJsonArray{home});
         QCOMPARE(view->fullScreen(), profile == QLatin1String("phone"));
-        QCOMPARE(view->weatherVisible(), text.isEmpty());
-        QCOMPARE(view->noWeatherText(), text);
+        QCOMPARE(view->weather()->visible(), text.isEmpty());
+        QCOMPARE(view->weather()->noWeatherText(), text);
     }
 
     void emptyList()
@@ -508,8 +509,8 @@ private slots:
         show(false, QJsonArray());
         QCOMPARE(view->title(), QString());
         QCOMPARE(view->pages()->rowCount(), 0);
-        QVERIFY(!view->dotsVisible());
-        QVERIFY(!view->weatherVisible());
+        QVERIFY(!view->pager()->dotsVisible());
+        QVERIFY(!view->weather()->visible());
         warmer();
         clock->advance(1000);
         QVERIFY(!view->changePending());
@@ -540,7 +541,7 @@ private slots:
         AppEvents::events()->fire("equipment_change_accept");
         QCOMPARE(sends.size(), 1);
         modeAnswer(false);
-        QVERIFY(view->alertOpen());
+        QVERIFY(view->alert()->open());
         QVERIFY(hostEvents.isEmpty()); // the host's panel stays
         AppEvents::events()->fire("equipment_change_accept");
         QCOMPARE(sends.size(), 2);
@@ -613,7 +614,7 @@ private slots:
         view->setScreenActive(true);
         QCOMPARE(view->title(), title);
         QCOMPARE(view->pages()->rowCount(), pages);
-        QCOMPARE(view->pagerIndex(), thermostat);
+        QCOMPARE(view->pager()->index(), thermostat);
         QCOMPARE(moves.size(), 1);
         QCOMPARE(moves.first().first().toInt(), thermostat);
         QVERIFY(hostEvents.isEmpty()); // nothing for the host
@@ -648,18 +649,18 @@ private slots:
             view->sendClicked();
         }
         QCOMPARE(sends.size(), 1);
-        QVERIFY(view->loadingOpen());
+        QVERIFY(view->alert()->loadingOpen());
         hostEvents.clear();
         if (leave == QLatin1String("cancel"))
             AppEvents::events()->fire("equipment_change_cancel");
         else
             view->setScreenActive(false);
         QCOMPARE(heat(), 69.0);
-        QVERIFY(view->loadingOpen());
+        QVERIFY(view->alert()->loadingOpen());
         QVERIFY(hostEvents.isEmpty());
 
         modeAnswer(true);
-        QVERIFY(!view->loadingOpen());
+        QVERIFY(!view->alert()->loadingOpen());
         QVERIFY(!ThermostatControlViewLogic::anyBusy());
         QVERIFY(!view->changePending());
         QCOMPARE(heat(), 69.0);
@@ -776,7 +777,7 @@ private slots:
             immediate("equipmentProgramToggle", "schedule", true);
         } else if (way == "override") {
             Locations::events()->fire("equipmentOverridePopup");
-            QVERIFY(view->overrideCalloutOpen());
+            QVERIFY(view->popups()->overrideCalloutOpen());
             view->overrideDurationPicked("90");
             Locations::injectAnswerForTest("overrideTime", R"({"result":{}})");
         } else {
@@ -790,7 +791,7 @@ private slots:
             }
             view->setScreenActive(true);
         }
-        QVERIFY(!view->loadingOpen());
+        QVERIFY(!view->alert()->loadingOpen());
 
         // The phone's pager moves by swipes; the tablet's also by picks in
         // the host's list, which leave the working list as it is.
@@ -815,6 +816,102 @@ private slots:
                                   "overrideBar.overrideEnabled"})
                 QVERIFY2(shownAt(page, p) == shownAt(&reference, p), qPrintable(QString("%1: %2").arg(which, p)));
         }
+    }
+
+    // ---- parts told on their own
+
+    // Each part of the screen tells its view only when one of its own values
+    // changes; what is the screen's own (title, state, pending change,
+    // refresh mark) tells through the screen.
+    void partsTellOnlyTheirOwnChanges_data()
+    {
+        QTest::addColumn<bool>("tablet");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("step, phone") << false << "step" << QStringList{"screen"};
+        QTest::newRow("panel shows, phone") << false << "panel" << QStringList{"screen"};
+        QTest::newRow("step, tablet") << true << "step" << QStringList{"screen"};
+        QTest::newRow("mode callout, phone") << false << "mode callout" << QStringList{"popups"};
+        QTest::newRow("mode callout, tablet") << true << "mode callout" << QStringList{"popups"};
+        QTest::newRow("mode callout closed") << false << "mode closed" << QStringList{"popups"};
+        QTest::newRow("refresh with weather, phone")
+            << false << "refresh" << QStringList{"screen", "screen", "weather"};
+        // The tablet's weather is on the locations screen beside.
+        QTest::newRow("new weather, tablet") << true << "weather" << QStringList{};
+        QTest::newRow("swipe, phone") << false << "swipe" << QStringList{"pager", "screen"};
+        // The tablet's swipe also ends the host's change, and the screen reads its pending change again.
+        QTest::newRow("swipe, tablet") << true << "swipe" << QStringList{"pager", "screen", "screen"};
+        // The busy pop-up opens; the panel stays until the answer.
+        QTest::newRow("send, phone") << false << "send" << QStringList{"alert"};
+        // The busy pop-up closes, then the failure message opens; the change still waits.
+        QTest::newRow("failed send, phone") << false << "fault" << QStringList{"alert", "alert"};
+        // From the host's Send: the busy pop-up opens too.
+        QTest::newRow("failed send, tablet") << true << "fault" << QStringList{"alert", "alert", "alert"};
+        QTest::newRow("failure message closed") << false << "fault closed" << QStringList{"alert"};
+    }
+    void partsTellOnlyTheirOwnChanges()
+    {
+        QFETCH(bool, tablet);
+        QFETCH(QString, action);
+        show(tablet);
+        QObject anchor;
+        // Where the action starts from: a step waiting, a send out, a callout open.
+        if (action == QLatin1String("panel")) {
+            warmer();
+        } else if (action == QLatin1String("send") || action == QLatin1String("fault")
+                   || action == QLatin1String("fault closed")) {
+            if (tablet) {
+                warmer();
+            } else {
+                editOnce();
+                if (action != QLatin1String("send"))
+                    view->sendClicked();
+            }
+            if (action == QLatin1String("fault closed"))
+                modeAnswer(false);
+        } else if (action == QLatin1String("mode closed")) {
+            Locations::events()->fire("equipmentModePopup", &anchor);
+        }
+        // A new outdoor temperature and forecast for the location in view.
+        QJsonArray list = account();
+        QJsonObject home = list[0].toObject();
+        QJsonObject weather = home["weather"].toObject();
+        weather["out"] = 100;
+        weather["cast"] = QJsonArray{QJsonObject{{"icon", "clear"}}};
+        home["weather"] = weather;
+        list[0] = home;
+        const PartSpies spies({{"pager", view->pager()},
+                               {"weather", view->weather()},
+                               {"popups", view->popups()},
+                               {"alert", view->alert()},
+                               {"screen", view.get()}});
+
+        if (action == QLatin1String("step")) {
+            warmer();
+        } else if (action == QLatin1String("panel")) {
+            clock->advance(500);
+        } else if (action == QLatin1String("mode callout")) {
+            Locations::events()->fire("equipmentModePopup", &anchor);
+        } else if (action == QLatin1String("mode closed")) {
+            view->modeCloseClicked();
+        } else if (action == QLatin1String("refresh")) {
+            view->refreshTapped();
+            answer(list);
+        } else if (action == QLatin1String("weather")) {
+            answer(list);
+        } else if (action == QLatin1String("swipe")) {
+            view->pagerChanged(1);
+        } else if (action == QLatin1String("send")) {
+            view->sendClicked();
+        } else if (action == QLatin1String("fault")) {
+            if (tablet)
+                AppEvents::events()->fire("equipment_change_accept");
+            modeAnswer(false);
+        } else if (action == QLatin1String("fault closed")) {
+            view->alertAccepted();
+        }
+
+        QTEST(spies.told(), "told");
     }
 
     void tabletCompactState()

@@ -195,18 +195,18 @@ private slots:
         QFETCH(QString, cancelText);
         show(false, officeAccount(fields));
         request("equipmentOverridePopup");
-        QCOMPARE(view->unoccOpen(), question);
-        QCOMPARE(view->overrideCalloutOpen(), !question);
+        QCOMPARE(view->popups()->unoccOpen(), question);
+        QCOMPARE(view->popups()->overrideCalloutOpen(), !question);
         if (!question) {
-            QCOMPARE(view->overrideCancelEnabled(), cancelEnabled);
-            QCOMPARE(view->overrideCancelText(), cancelText);
-            QCOMPARE(view->popupAnchor(), &anchor);
+            QCOMPARE(view->popups()->overrideCancelEnabled(), cancelEnabled);
+            QCOMPARE(view->popups()->overrideCancelText(), cancelText);
+            QCOMPARE(view->popups()->anchor(), &anchor);
             // A disabled cancel button does nothing.
             view->overrideCancelClicked();
             QCOMPARE(sent.size(), cancelEnabled ? 1 : 0);
         } else {
-            QCOMPARE(view->unoccTitle(), QString("Active Unoccupied Period"));
-            QCOMPARE(view->unoccText(),
+            QCOMPARE(view->popups()->unoccTitle(), QString("Active Unoccupied Period"));
+            QCOMPARE(view->popups()->unoccText(),
                      QString("Are you sure you want to enter unoccupied period for the remainder of the day?"));
         }
     }
@@ -233,8 +233,8 @@ private slots:
         request("equipmentOverridePopup");
         view->overrideDurationPicked(minutes);
         disconnect(c);
-        QVERIFY(!view->overrideCalloutOpen());
-        QVERIFY(view->loadingOpen());
+        QVERIFY(!view->popups()->overrideCalloutOpen());
+        QVERIFY(view->alert()->loadingOpen());
         QCOMPARE(redraws, 1);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent[0].operation, QString("overrideTime"));
@@ -243,12 +243,12 @@ private slots:
         QCOMPARE(sent[0].record.value("overrState").toInt(), 1);
         QCOMPARE(sent[0].record.value("schedulePart").toInt(), 0);
         result("overrideTime", true);
-        QVERIFY(!view->loadingOpen());
+        QVERIFY(!view->alert()->loadingOpen());
         QCOMPARE(confirmed("overrTimer").toInt(), minutes.toInt());
         // The next opening offers to cancel it, with its length.
         request("equipmentOverridePopup");
-        QVERIFY(view->overrideCancelEnabled());
-        QCOMPARE(view->overrideCancelText(), "Cancel Override (" + timeText + ")");
+        QVERIFY(view->popups()->overrideCancelEnabled());
+        QCOMPARE(view->popups()->overrideCancelText(), "Cancel Override (" + timeText + ")");
     }
 
     void unknownDurationIgnored()
@@ -258,7 +258,7 @@ private slots:
         for (const char *bad : {"0", "45", "270", "abc", ""})
             view->overrideDurationPicked(bad);
         QVERIFY(sent.isEmpty());
-        QVERIFY(view->overrideCalloutOpen());
+        QVERIFY(view->popups()->overrideCalloutOpen());
     }
 
     void cancelBranches_data()
@@ -296,7 +296,7 @@ private slots:
         show(false, officeAccount({{"schedulePart", 2}}));
         request("equipmentOverridePopup");
         view->unoccAccepted();
-        QVERIFY(!view->unoccOpen());
+        QVERIFY(!view->popups()->unoccOpen());
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent[0].operation, QString("forceUnoccupied"));
         QCOMPARE(sent[0].value, 1);
@@ -326,13 +326,13 @@ private slots:
         QFETCH(int, selectedIndex);
         show(false, officeAccount({{"modeavail", modeavail}, {"mode", mode}}));
         request("equipmentModePopup");
-        QVERIFY(view->modeCalloutOpen());
-        QCOMPARE(view->modeLabels(), labels);
-        QCOMPARE(view->modeSelectedIndex(), selectedIndex);
-        QCOMPARE(view->popupAnchor(), &anchor);
+        QVERIFY(view->popups()->modeCalloutOpen());
+        QCOMPARE(view->popups()->modeLabels(), labels);
+        QCOMPARE(view->popups()->modeSelectedIndex(), selectedIndex);
+        QCOMPARE(view->popups()->anchor(), &anchor);
         // A position the bar does not have picks nothing; the close resumes.
         view->modePicked(labels.size());
-        QVERIFY(!view->modeCalloutOpen());
+        QVERIFY(!view->popups()->modeCalloutOpen());
         QVERIFY(!view->changePending());
         QVERIFY(view->refreshTimerActive());
     }
@@ -356,7 +356,7 @@ private slots:
         if (stale)
             makeStale();
         view->modePicked(2); // Cool
-        QVERIFY(!view->modeCalloutOpen());
+        QVERIFY(!view->popups()->modeCalloutOpen());
         QCOMPARE(selected("mode").toInt(), 2);
         QCOMPARE(confirmed("mode").toInt(), 3);
         QVERIFY(view->changePending());
@@ -410,7 +410,7 @@ private slots:
         } else {
             QCOMPARE(sent.size(), 1);
             QCOMPARE(sent[0].operation, op);
-            QVERIFY(view->loadingOpen());
+            QVERIFY(view->alert()->loadingOpen());
             QVERIFY(Locations::locations() != before);
             // Nothing refreshes over the written values before the result.
             if (!tablet) {
@@ -422,13 +422,13 @@ private slots:
                 QCOMPARE(hostEvents, QStringList{events.first()});
             }
             result(op, ok);
-            QVERIFY(!view->loadingOpen());
-            QCOMPARE(view->alertOpen(), !ok);
+            QVERIFY(!view->alert()->loadingOpen());
+            QCOMPARE(view->alert()->open(), !ok);
             if (ok) {
                 QCOMPARE(Locations::baseline(), Locations::locations());
                 QVERIFY(Locations::baseline() != before);
             } else {
-                QCOMPARE(view->alertText(), ThermostatControlViewLogic::FaultText);
+                QCOMPARE(view->alert()->text(), ThermostatControlViewLogic::FaultText);
                 QCOMPARE(Locations::locations(), before);
                 QCOMPARE(Locations::baseline(), before);
             }
@@ -440,7 +440,7 @@ private slots:
             QVERIFY(view->refreshTimerActive() || refreshes == 1);
             refreshes = 0;
             request("equipmentModePopup");
-            QCOMPARE(view->modeCalloutOpen(), !view->refreshing());
+            QCOMPARE(view->popups()->modeCalloutOpen(), !view->refreshing());
         }
     }
 
@@ -466,7 +466,7 @@ private slots:
         const QJsonArray before = Locations::locations();
         result("vacation", false);
         result("overrideTime", true);
-        QVERIFY(!view->alertOpen());
+        QVERIFY(!view->alert()->open());
         QCOMPARE(Locations::locations(), before);
         QVERIFY(hostEvents.isEmpty());
     }
@@ -480,14 +480,14 @@ private slots:
         QVERIFY(view->refreshing());
         request("equipmentModePopup");
         request("equipmentOverridePopup");
-        QVERIFY(!view->modeCalloutOpen());
-        QVERIFY(!view->unoccOpen());
+        QVERIFY(!view->popups()->modeCalloutOpen());
+        QVERIFY(!view->popups()->unoccOpen());
         // One pop-up at a time; a request behind an open one does nothing.
         Locations::injectAnswerForTest("refresh", refreshAnswer(officeAccount()));
         request("equipmentModePopup");
-        QVERIFY(view->modeCalloutOpen());
+        QVERIFY(view->popups()->modeCalloutOpen());
         request("equipmentOverridePopup");
-        QVERIFY(!view->unoccOpen());
+        QVERIFY(!view->popups()->unoccOpen());
         view->modeCloseClicked();
         // A close run again only resumes again.
         view->modeCloseClicked();
@@ -501,7 +501,7 @@ private slots:
         Locations::performRefresh(); // the host's, still in flight
         QVERIFY(Locations::isRefreshPending());
         request("equipmentOverridePopup");
-        QVERIFY(!view->unoccOpen());
+        QVERIFY(!view->popups()->unoccOpen());
         QVERIFY(hostEvents.isEmpty());
         Locations::dropPendingCalls();
     }

@@ -97,14 +97,14 @@ private slots:
 
         const qsizetype sentBefore = changes().size();
         click(*s, s->item(QStringLiteral("hwConfirmationPanelButton2")));
-        QVERIFY(control->loadingOpen());
+        QVERIFY(control->alert()->loadingOpen());
         QTRY_COMPARE(changes().size(), sentBefore + 1);
         const ReceivedRequest change = changes().last();
         QCOMPARE(field(change, QStringLiteral("csp")), QString("77"));
         QCOMPARE(field(change, QStringLiteral("hsp")), QString("66"));
         QCOMPARE(field(change, QStringLiteral("mode")), QString("2"));
         QCOMPARE(field(change, QStringLiteral("id")), QString("1002"));
-        QTRY_VERIFY(!control->loadingOpen());
+        QTRY_VERIFY(!control->alert()->loadingOpen());
         QCOMPARE(control->viewState(), QString("default"));
         QTRY_VERIFY(panel->y() < 0);
         QCOMPARE(Locations::baseline().at(0)["equipment"][1]["cool"].toDouble(), 77.0);
@@ -189,12 +189,12 @@ private slots:
         Locations::setEquipmentSelectedIndex(3);
         m_clock->advance(400);
         QTRY_VERIFY(shown(s->pageItem(3, QStringLiteral("equipmentOfflineLabel"))));
-        QVERIFY(!frame->tabsEnabled());
+        QVERIFY(!frame->tabs()->enabled());
         render(*s, QStringLiteral("phone-thermostat-offline"));
 
         // The switcher lists every location; a pick shows its first thermostat.
         click(*s, s->item(QStringLiteral("locationButton")));
-        QTRY_VERIFY(frame->switcherOpen());
+        QTRY_VERIFY(frame->popups()->switcherOpen());
         render(*s, QStringLiteral("phone-thermostat-switcher"));
         frame->locationPicked(2);
         m_clock->advance(400);
@@ -296,7 +296,7 @@ private slots:
         QCOMPARE(control->title(), QString("Conference Room"));
 
         click(*s, s->pageItem(1, QStringLiteral("overrideButton")));
-        QVERIFY(control->overrideCalloutOpen());
+        QVERIFY(control->popups()->overrideCalloutOpen());
         QQuickItem *callout = s->item(QStringLiteral("overrideNavigator"));
         QTRY_VERIFY(shown(callout));
         QCOMPARE(s->item(QStringLiteral("cancelButton"))->property("text").toString(), QString("Cancel Override (2h)"));
@@ -304,13 +304,13 @@ private slots:
         render(*s, QStringLiteral("phone-override-callout"));
 
         click(*s, s->item(QStringLiteral("duration90")));
-        QVERIFY(control->loadingOpen());
+        QVERIFY(control->alert()->loadingOpen());
         QTRY_COMPARE(requestsOf(QStringLiteral("overrideTime")).size(), 1);
         const ReceivedRequest sent = requestsOf(QStringLiteral("overrideTime")).first();
         QCOMPARE(field(sent, QStringLiteral("overrideTime")), QString("90"));
         QCOMPARE(field(sent, QStringLiteral("id")), QString("3002"));
-        QTRY_VERIFY(!control->loadingOpen());
-        QVERIFY(!control->alertOpen());
+        QTRY_VERIFY(!control->alert()->loadingOpen());
+        QVERIFY(!control->alert()->open());
         QTRY_VERIFY(!shown(callout));
         QCOMPARE(Locations::baseline().at(2)["equipment"][1]["overrTimer"].toInt(), 90);
         QVERIFY(control->refreshTimerActive());
@@ -318,7 +318,7 @@ private slots:
         // The lobby is in an occupied period: its override button asks first.
         showOffice(*s, 0);
         click(*s, s->pageItem(0, QStringLiteral("overrideButton")));
-        QVERIFY(control->unoccOpen());
+        QVERIFY(control->popups()->unoccOpen());
         render(*s, QStringLiteral("phone-unoccupied-question"));
         control->unoccDeclined();
 
@@ -528,7 +528,7 @@ private slots:
         scheduleOff(*s, 0);
         auto *control = s->logicOf<ThermostatControlViewLogic>(QStringLiteral("ThermostatControlView"));
         click(*s, s->pageItem(0, QStringLiteral("modeButton")));
-        QVERIFY(control->modeCalloutOpen());
+        QVERIFY(control->popups()->modeCalloutOpen());
         QTRY_VERIFY(shown(s->item(QStringLiteral("modeNavigator"))));
         render(*s, QStringLiteral("tablet-mode-callout"));
         click(*s, s->item(QStringLiteral("modeCloseButton")));

@@ -1,3 +1,4 @@
+#include "PartSpies.h"
 #include "TestSupport.h"
 #include "ThermostatTestData.h"
 
@@ -69,20 +70,20 @@ private slots:
         for (const bool tablet : {false, true}) {
             show(account(), tablet);
             frame->tabClicked(2);
-            QCOMPARE(frame->currentTab(), 2);
+            QCOMPARE(frame->tabs()->current(), 2);
             QJsonObject t = thermostat(1);
             t.remove("state");
             if (!state.isUndefined())
                 t.insert("state", state);
             Locations::setLocations({location("Home", {t})});
-            QCOMPARE(frame->tabsEnabled(), enabled);
-            QCOMPARE(frame->currentTab(), enabled ? 2 : 0);
+            QCOMPARE(frame->tabs()->enabled(), enabled);
+            QCOMPARE(frame->tabs()->current(), enabled ? 2 : 0);
             frame->tabClicked(1);
-            QCOMPARE(frame->currentTab(), enabled ? 1 : 0);
+            QCOMPARE(frame->tabs()->current(), enabled ? 1 : 0);
             // Back online: enabled again, and the control tab stays.
             Locations::setLocations(account());
-            QVERIFY(frame->tabsEnabled());
-            QCOMPARE(frame->currentTab(), enabled ? 1 : 0);
+            QVERIFY(frame->tabs()->enabled());
+            QCOMPARE(frame->tabs()->current(), enabled ? 1 : 0);
         }
     }
 
@@ -91,9 +92,9 @@ private slots:
         QJsonObject t = thermostat(2);
         t["alerts"] = QJsonArray{QJsonObject{{"text", "a"}}, QJsonObject{{"text", "b"}}};
         show({location("Home", {thermostat(1), t})});
-        QCOMPARE(frame->alertCount(), 0);
+        QCOMPARE(frame->tabs()->alertCount(), 0);
         Locations::setEquipmentSelectedIndex(1);
-        QCOMPARE(frame->alertCount(), 2);
+        QCOMPARE(frame->tabs()->alertCount(), 2);
     }
 
     // ---- messages mode
@@ -157,7 +158,7 @@ private slots:
         show(list);
         Locations::setEquipmentSelectedIndex(1);
         frame->locationButtonClicked();
-        QVERIFY(frame->switcherOpen());
+        QVERIFY(frame->popups()->switcherOpen());
         const auto &items = frame->locationList()->items();
         QCOMPARE(items.size(), 4);
         QCOMPARE(items[1].name2, QString("Owner: Ann"));
@@ -167,7 +168,7 @@ private slots:
         QStringList fired;
         connect(Locations::events(), &EventChannel::fired, this, [&](const QString &n) { fired << n; });
         frame->locationPicked(2);
-        QVERIFY(!frame->switcherOpen());
+        QVERIFY(!frame->popups()->switcherOpen());
         QCOMPARE(Locations::locationSelectedIndex(), 2);
         QCOMPARE(Locations::equipmentSelectedIndex(), 0);
         QCOMPARE(frame->title(), QString("Office"));
@@ -182,20 +183,20 @@ private slots:
         show();
         QSignalSpy pops(frame.get(), &ThermostatViewLogic::popFrame);
         Locations::injectAnswerForTest("fault:refresh", QString());
-        QVERIFY(frame->overlayVisible());
+        QVERIFY(frame->popups()->overlayVisible());
         frame->offlineRetry();
         QCOMPARE(refreshes, 1);
-        QVERIFY(frame->loadingOpen());
-        QVERIFY(!frame->overlayVisible());
+        QVERIFY(frame->popups()->loadingOpen());
+        QVERIFY(!frame->popups()->overlayVisible());
         frame->homeClicked();
         QCOMPARE(pops.size(), 0);
         Locations::injectAnswerForTest("fault:refresh", QString());
-        QVERIFY(frame->overlayVisible());
-        QVERIFY(!frame->loadingOpen());
+        QVERIFY(frame->popups()->overlayVisible());
+        QVERIFY(!frame->popups()->loadingOpen());
         frame->offlineRetry();
         Locations::injectAnswerForTest("refresh", refreshAnswer(account()));
-        QVERIFY(!frame->overlayVisible());
-        QVERIFY(!frame->loadingOpen());
+        QVERIFY(!frame->popups()->overlayVisible());
+        QVERIFY(!frame->popups()->loadingOpen());
         frame->homeClicked();
         QCOMPARE(pops.size(), 1);
     }
@@ -213,7 +214,7 @@ private slots:
         Locations::events()->fire("equipmentWarmer");
         clock.advance(500);
         control.sendClicked();
-        QVERIFY(control.loadingOpen());
+        QVERIFY(control.alert()->loadingOpen());
         frame->homeClicked();
         QCOMPARE(pops.size(), 0);
         Locations::injectAnswerForTest("fault:mode", QString());
@@ -224,11 +225,11 @@ private slots:
     void overlayFollowsData()
     {
         show(QJsonArray());
-        QVERIFY(frame->overlayVisible());
+        QVERIFY(frame->popups()->overlayVisible());
         Locations::injectAnswerForTest("refresh", refreshAnswer(QJsonArray()));
-        QVERIFY(frame->overlayVisible());
+        QVERIFY(frame->popups()->overlayVisible());
         Locations::injectAnswerForTest("refresh", refreshAnswer(account()));
-        QVERIFY(!frame->overlayVisible());
+        QVERIFY(!frame->popups()->overlayVisible());
     }
 
     // The tablet frame keeps Back for itself while on display, press after press.
@@ -242,10 +243,58 @@ private slots:
         BackKey::instance()->press();
         QCOMPARE(unhandled.size(), 0);
         QCOMPARE(pops.size(), 2);
-        QCOMPARE(frame->currentTab(), 0);
+        QCOMPARE(frame->tabs()->current(), 0);
         frame->setScreenActive(false);
         BackKey::instance()->press();
         QCOMPARE(unhandled.size(), 1);
+    }
+
+    // ---- parts told on their own
+
+    // The tabs and the pop-ups each tell their view only when one of their
+    // own values changes; the title and messages mode tell through the frame.
+    void partsTellOnlyTheirOwnChanges_data()
+    {
+        QTest::addColumn<bool>("tablet");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("tab, phone") << false << "tab" << QStringList{"tabs"};
+        QTest::newRow("tab, tablet") << true << "tab" << QStringList{"tabs"};
+        QTest::newRow("thermostat with alerts") << false << "alerts" << QStringList{"tabs"};
+        QTest::newRow("thermostat offline") << true << "offline" << QStringList{"tabs"};
+        QTest::newRow("switcher opens") << false << "switcher" << QStringList{"popups"};
+        QTest::newRow("location picked") << false << "pick" << QStringList{"frame", "popups"};
+        QTest::newRow("refresh failed") << false << "fault" << QStringList{"popups"};
+        QTest::newRow("messages mode") << false << "messages" << QStringList{"frame"};
+    }
+    void partsTellOnlyTheirOwnChanges()
+    {
+        QFETCH(bool, tablet);
+        QFETCH(QString, action);
+        QJsonObject alerting = thermostat(2);
+        alerting["alerts"] = QJsonArray{QJsonObject{{"text", "a"}}};
+        show({location("Home", {thermostat(1), alerting}), location("Cabin", {thermostat(3)})}, tablet);
+        if (action == QLatin1String("pick"))
+            frame->locationButtonClicked();
+        const PartSpies spies({{"tabs", frame->tabs()}, {"popups", frame->popups()}, {"frame", frame.get()}});
+
+        if (action == QLatin1String("tab")) {
+            frame->tabClicked(1);
+        } else if (action == QLatin1String("alerts")) {
+            Locations::setEquipmentSelectedIndex(1);
+        } else if (action == QLatin1String("offline")) {
+            Locations::setLocations({location("Home", {with(thermostat(1), {{"state", -1}})})});
+        } else if (action == QLatin1String("switcher")) {
+            frame->locationButtonClicked();
+        } else if (action == QLatin1String("pick")) {
+            frame->locationPicked(1);
+        } else if (action == QLatin1String("fault")) {
+            Locations::injectAnswerForTest("fault:refresh", QString());
+        } else if (action == QLatin1String("messages")) {
+            app("show_messages");
+        }
+
+        QTEST(spies.told(), "told");
     }
 };
 

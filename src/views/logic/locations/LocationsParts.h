@@ -1,6 +1,7 @@
 #pragma once
 
 #include "renderers/phone/LocationListItem.h"
+#include "views/logic/common/PagerPart.h"
 #include "views/logic/common/ScreenPart.h"
 
 #include <QString>
@@ -10,46 +11,27 @@
 // writes them and the view binds to logic.pager, logic.search and so on.
 
 // The pager of locations: the page in view, its arrows and its dots.
-class LocationsPagerPart : public ScreenPart
+class LocationsPagerPart : public PagerPart
 {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(int index READ index NOTIFY shownChanged)
     Q_PROPERTY(bool leftNavVisible READ leftNavVisible NOTIFY shownChanged)
     Q_PROPERTY(bool rightNavVisible READ rightNavVisible NOTIFY shownChanged)
-    Q_PROPERTY(bool dotsVisible READ dotsVisible NOTIFY shownChanged)
-    Q_PROPERTY(int dotsCount READ dotsCount NOTIFY shownChanged)
-    Q_PROPERTY(int dotsCurrent READ dotsCurrent NOTIFY shownChanged)
 public:
-    using ScreenPart::ScreenPart;
+    using PagerPart::PagerPart;
 
-    int index() const { return m_index; }
     bool leftNavVisible() const { return m_leftNav; }
     bool rightNavVisible() const { return m_rightNav; }
-    bool dotsVisible() const { return m_dots; }
-    int dotsCount() const { return m_dotsCount; }
-    int dotsCurrent() const { return m_dotsCurrent; }
 
-    void setIndex(int index) { set(m_index, index); }
     void setNav(bool left, bool right)
     {
         set(m_leftNav, left);
         set(m_rightNav, right);
     }
-    void setDots(bool visible, int count, int current)
-    {
-        set(m_dots, visible);
-        set(m_dotsCount, count);
-        set(m_dotsCurrent, current);
-    }
 
 private:
-    int m_index = 0;
     bool m_leftNav = false;
     bool m_rightNav = false;
-    bool m_dots = false;
-    int m_dotsCount = 0;
-    int m_dotsCurrent = 0;
 };
 
 // The action bar: its title (on a tablet a shared location's name and owner

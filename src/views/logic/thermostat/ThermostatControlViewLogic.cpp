@@ -46,6 +46,10 @@ ThermostatControlViewLogic::ThermostatControlViewLogic(QObject *parent)
         };
         sends.value(operation, &Locations::performOverrideTimeSend)(value);
     })
+    , m_pager(addPart<PagerPart>())
+    , m_weather(addPart<ControlWeatherPart>())
+    , m_popups(addPart<ControlPopupsPart>())
+    , m_alert(addPart<ControlAlertPart>())
 {
     // One refresh at a time, also with one that another screen started; none
     // while a change waits, whose unsent values the answer would replace.
@@ -133,16 +137,16 @@ ThermostatControlViewLogic::ThermostatControlViewLogic(bool tablet, QObject *par
 
 ThermostatControlViewLogic::~ThermostatControlViewLogic()
 {
-    if (m_loading)
+    if (m_alert->loadingOpen())
         --g_busy;
 }
 
 void ThermostatControlViewLogic::setBusy(bool on)
 {
-    if (on == m_loading)
+    if (on == m_alert->loadingOpen())
         return;
     g_busy += on ? 1 : -1;
-    set(m_loading, on);
+    m_alert->setLoadingOpen(on);
 }
 
 void ThermostatControlViewLogic::setTablet(bool tablet)
@@ -294,22 +298,15 @@ void ThermostatControlViewLogic::indexChanged()
     const int count = equipment.isArray() ? int(equipment.toArray().size()) : 0;
     // The pages follow the working list on their own; the pager moves to them.
     m_pages->follow();
-    if (Locations::hasLocationObject() && equipment.isArray())
-        set(m_pagerIndex, Locations::equipmentSelectedIndex());
-    else
-        set(m_pagerIndex, 0);
-    emit pagerMoveTo(m_pagerIndex);
+    m_pager->setIndex(Locations::hasLocationObject() && equipment.isArray() ? Locations::equipmentSelectedIndex() : 0);
+    emit pagerMoveTo(m_pager->index());
 
     if (Locations::hasEquipmentObject()) {
         set(m_title, Convert::valueText(Locations::equipmentObject().value(QLatin1String("name"))));
-        set(m_dots, count > 1);
-        set(m_dotsCount, count);
-        set(m_dotsCurrent, Locations::equipmentSelectedIndex());
+        m_pager->setDots(count > 1, count, Locations::equipmentSelectedIndex());
     } else {
         set(m_title, QString());
-        set(m_dots, false);
-        set(m_dotsCount, 0);
-        set(m_dotsCurrent, 0);
+        m_pager->setDots(false, 0, 0);
     }
     if (!m_tablet)
         drawWeather();
@@ -350,23 +347,20 @@ void ThermostatControlViewLogic::drawWeather()
     const bool hasWeather = Locations::hasLocationObject() && weatherValue.isObject()
         && weather.contains(QLatin1String("cast"));
     const bool shown = m_fullScreen && hasWeather;
-    set(m_weather, shown);
     // A small screen leaves out weather the location has: it shows on the
     // locations screen instead.
-    set(m_noWeatherText, shown ? QString()
-                        : hasWeather ? QStringLiteral("The weather is on the locations screen")
-                                     : QStringLiteral("No weather for this location"));
+    m_weather->setVisible(shown, shown ? QString()
+                                 : hasWeather ? QStringLiteral("The weather is on the locations screen")
+                                              : QStringLiteral("No weather for this location"));
     if (!shown)
         return;
     const QString icon = Convert::valueText(weather.value(QLatin1String("icon")));
-    set(m_weatherImage, icon.isEmpty() ? QString() : Assets::weatherImageUrl(icon));
-    set(m_weatherNow, Convert::valueText(weather.value(QLatin1String("now"))));
+    m_weather->setToday(icon.isEmpty() ? QString() : Assets::weatherImageUrl(icon),
+                        Convert::valueText(weather.value(QLatin1String("now"))));
     const QJsonValue out = weather.value(QLatin1String("out"));
-    set(m_weatherOut, ThermostatControlPageLogic::temperature(out));
-    set(m_outFont, outFontSizeFor(out));
-    set(m_outTop, m_outFont == 30 ? 10 : 4);
-    set(m_weatherHi, ThermostatControlPageLogic::temperature(weather.value(QLatin1String("hi"))));
-    set(m_weatherLo, ThermostatControlPageLogic::temperature(weather.value(QLatin1String("lo"))));
+    m_weather->setOut(ThermostatControlPageLogic::temperature(out), outFontSizeFor(out));
+    m_weather->setHiLo(ThermostatControlPageLogic::temperature(weather.value(QLatin1String("hi"))),
+                       ThermostatControlPageLogic::temperature(weather.value(QLatin1String("lo"))));
 
     QVariantList columns;
     const QJsonArray cast = weather.value(QLatin1String("cast")).toArray();
@@ -384,7 +378,7 @@ void ThermostatControlViewLogic::drawWeather()
         }
         columns.append(column);
     }
-    set(m_forecast, columns);
+    m_weather->setForecast(columns);
 }
 
 // ---- editing: the road of a change
@@ -440,14 +434,13 @@ void ThermostatControlViewLogic::modeFault()
 {
     if (!m_session->failed())
         return;
-    set(m_alertText, FaultText);
-    set(m_alert, true);
+    m_alert->openWith(FaultText);
     changed();
 }
 
 void ThermostatControlViewLogic::alertAccepted()
 {
-    set(m_alert, false);
+    m_alert->close();
     changed();
 }
 

@@ -13,6 +13,7 @@
 class ChangeConfirmation;
 class RefreshLoop;
 #include "views/logic/thermostat/ChangeSession.h"
+#include "views/logic/thermostat/ThermostatControlViewParts.h"
 #include "views/logic/thermostat/ThermostatPagesModel.h"
 
 // The control tab's screen of both layouts: the pager of the selected
@@ -37,41 +38,15 @@ class ThermostatControlViewLogic : public ScreenLogic
 
     Q_PROPERTY(QString viewState READ viewState NOTIFY shownChanged)
     Q_PROPERTY(QString title READ title NOTIFY shownChanged)
-    Q_PROPERTY(int pagerIndex READ pagerIndex NOTIFY shownChanged)
-    Q_PROPERTY(bool dotsVisible READ dotsVisible NOTIFY shownChanged)
-    Q_PROPERTY(int dotsCount READ dotsCount NOTIFY shownChanged)
-    Q_PROPERTY(int dotsCurrent READ dotsCurrent NOTIFY shownChanged)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY shownChanged)
     Q_PROPERTY(bool changePending READ changePending NOTIFY shownChanged)
-    Q_PROPERTY(bool loadingOpen READ loadingOpen NOTIFY shownChanged)
-    Q_PROPERTY(bool alertOpen READ alertOpen NOTIFY shownChanged)
-    Q_PROPERTY(QString alertText READ alertText NOTIFY shownChanged)
 
-    Q_PROPERTY(bool weatherVisible READ weatherVisible NOTIFY shownChanged)
-    // What shows in place of the weather block.
-    Q_PROPERTY(QString noWeatherText READ noWeatherText NOTIFY shownChanged)
-    Q_PROPERTY(QString weatherImage READ weatherImage NOTIFY shownChanged)
-    Q_PROPERTY(QString weatherNow READ weatherNow NOTIFY shownChanged)
-    Q_PROPERTY(QString weatherOut READ weatherOut NOTIFY shownChanged)
-    Q_PROPERTY(int weatherOutFontSize READ weatherOutFontSize NOTIFY shownChanged)
-    Q_PROPERTY(int weatherOutTop READ weatherOutTop NOTIFY shownChanged)
-    Q_PROPERTY(QString weatherHi READ weatherHi NOTIFY shownChanged)
-    Q_PROPERTY(QString weatherLo READ weatherLo NOTIFY shownChanged)
-    // Three columns: {image, name, hilo}; an empty column has all three "".
-    Q_PROPERTY(QVariantList forecast READ forecast NOTIFY shownChanged)
-
-    // ---- the mode and override pop-ups and the unoccupied question
-    // The control the open callout points at (the page's button).
-    Q_PROPERTY(QObject *popupAnchor READ popupAnchor NOTIFY shownChanged)
-    Q_PROPERTY(bool modeCalloutOpen READ modeCalloutOpen NOTIFY shownChanged)
-    Q_PROPERTY(QStringList modeLabels READ modeLabels NOTIFY shownChanged)
-    Q_PROPERTY(int modeSelectedIndex READ modeSelectedIndex NOTIFY shownChanged)
-    Q_PROPERTY(bool overrideCalloutOpen READ overrideCalloutOpen NOTIFY shownChanged)
-    Q_PROPERTY(QString overrideCancelText READ overrideCancelText NOTIFY shownChanged)
-    Q_PROPERTY(bool overrideCancelEnabled READ overrideCancelEnabled NOTIFY shownChanged)
-    Q_PROPERTY(bool unoccOpen READ unoccOpen NOTIFY shownChanged)
-    Q_PROPERTY(QString unoccTitle READ unoccTitle CONSTANT)
-    Q_PROPERTY(QString unoccText READ unoccText CONSTANT)
+    // What the screen shows besides, part by part, each told on its own.
+    Q_PROPERTY(PagerPart *pager READ pager CONSTANT)
+    Q_PROPERTY(ControlWeatherPart *weather READ weather CONSTANT)
+    // The mode and override pop-ups and the unoccupied question.
+    Q_PROPERTY(ControlPopupsPart *popups READ popups CONSTANT)
+    Q_PROPERTY(ControlAlertPart *alert READ alert CONSTANT)
 
 public:
     static constexpr int CompactHeight = 320;
@@ -89,37 +64,13 @@ public:
 
     QString viewState() const;
     QString title() const { return m_title; }
-    int pagerIndex() const { return m_pagerIndex; }
-    bool dotsVisible() const { return m_dots; }
-    int dotsCount() const { return m_dotsCount; }
-    int dotsCurrent() const { return m_dotsCurrent; }
     bool refreshing() const { return m_refreshing; }
     bool changePending() const { return m_session->pending(); }
-    bool loadingOpen() const { return m_loading; }
-    bool alertOpen() const { return m_alert; }
-    QString alertText() const { return m_alertText; }
 
-    bool weatherVisible() const { return m_weather; }
-    QString noWeatherText() const { return m_noWeatherText; }
-    QString weatherImage() const { return m_weatherImage; }
-    QString weatherNow() const { return m_weatherNow; }
-    QString weatherOut() const { return m_weatherOut; }
-    int weatherOutFontSize() const { return m_outFont; }
-    int weatherOutTop() const { return m_outTop; }
-    QString weatherHi() const { return m_weatherHi; }
-    QString weatherLo() const { return m_weatherLo; }
-    QVariantList forecast() const { return m_forecast; }
-
-    QObject *popupAnchor() const { return m_anchor; }
-    bool modeCalloutOpen() const { return m_modeOpen; }
-    QStringList modeLabels() const { return m_modeLabels; }
-    int modeSelectedIndex() const { return m_modeSelected; }
-    bool overrideCalloutOpen() const { return m_overrideOpen; }
-    QString overrideCancelText() const { return m_cancelText; }
-    bool overrideCancelEnabled() const { return m_cancelEnabled; }
-    bool unoccOpen() const { return m_unoccOpen; }
-    QString unoccTitle() const { return UnoccTitle; }
-    QString unoccText() const { return UnoccText; }
+    PagerPart *pager() const { return m_pager; }
+    ControlWeatherPart *weather() const { return m_weather; }
+    ControlPopupsPart *popups() const { return m_popups; }
+    ControlAlertPart *alert() const { return m_alert; }
 
     // What the override button of this thermostat opens: the unoccupied
     // question (an occupied period without override or forced unoccupied
@@ -214,7 +165,7 @@ private:
     bool openRequest();
     void endPopup(bool holdForSend);
     void closeOverride(bool holdForSend);
-    bool popupOpen() const { return m_modeOpen || m_overrideOpen || m_unoccOpen; }
+    bool popupOpen() const { return m_popups->anyOpen(); }
     void dropPendingChange();
     void closePopupsLeaving();
     void writeSelected(const QJsonObject &fields, bool redraw);
@@ -245,34 +196,12 @@ private:
 
     QString m_state = QStringLiteral("default"); // the state last told
     QString m_title;
-    int m_pagerIndex = 0;
-    bool m_dots = false;
-    int m_dotsCount = 0;
-    int m_dotsCurrent = 0;
     bool m_refreshing = false;
-    bool m_loading = false;
-    bool m_alert = false;
-    QString m_alertText;
+    PagerPart *m_pager;
+    ControlWeatherPart *m_weather;
+    ControlPopupsPart *m_popups;
+    ControlAlertPart *m_alert;
 
-    bool m_weather = false;
-    QString m_noWeatherText;
-    QString m_weatherImage;
-    QString m_weatherNow;
-    QString m_weatherOut;
-    int m_outFont = 42;
-    int m_outTop = 4;
-    QString m_weatherHi;
-    QString m_weatherLo;
-    QVariantList m_forecast;
-
-    QPointer<QObject> m_anchor;
-    bool m_modeOpen = false;
-    QStringList m_modeLabels;
-    int m_modeSelected = -1;
     bool m_modePick = false;   // a pick of the mode callout on its way to a step
-    bool m_overrideOpen = false;
-    QString m_cancelText;
-    bool m_cancelEnabled = false;
-    bool m_unoccOpen = false;
     Immediate m_immediate = Immediate::None; // an immediate send of ours in flight
 };

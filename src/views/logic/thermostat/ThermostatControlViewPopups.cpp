@@ -20,6 +20,16 @@ const QString ThermostatControlViewLogic::UnoccTitle = QStringLiteral("Active Un
 const QString ThermostatControlViewLogic::UnoccText =
     QStringLiteral("Are you sure you want to enter unoccupied period for the remainder of the day?");
 
+QString ControlPopupsPart::unoccTitle() const
+{
+    return ThermostatControlViewLogic::UnoccTitle;
+}
+
+QString ControlPopupsPart::unoccText() const
+{
+    return ThermostatControlViewLogic::UnoccText;
+}
+
 namespace {
 double numberOf(const QJsonObject &e, const char *key)
 {
@@ -69,11 +79,9 @@ void ThermostatControlViewLogic::modePopupRequested(QObject *related)
     if (!openRequest())
         return;
     const QJsonObject e = Locations::equipmentObject();
-    m_anchor = related;
-    set(m_modeLabels, EquipmentMode::ConvertToArray(e.value(QLatin1String("modeavail"))).value_or(QStringList()));
-    set(m_modeSelected, ThermostatControlPageLogic::modeIndexIn(m_modeLabels, numberOf(e, "mode")));
-    set(m_modeOpen, true);
-    markShown();
+    const QStringList labels =
+        EquipmentMode::ConvertToArray(e.value(QLatin1String("modeavail"))).value_or(QStringList());
+    m_popups->openMode(related, labels, ThermostatControlPageLogic::modeIndexIn(labels, numberOf(e, "mode")));
     changed();
 }
 
@@ -82,15 +90,10 @@ void ThermostatControlViewLogic::overridePopupRequested(QObject *related)
     if (!openRequest())
         return;
     const OverrideChoice choice = overrideChoiceFor(Locations::equipmentObject());
-    if (choice.question) {
-        set(m_unoccOpen, true);
-    } else {
-        m_anchor = related;
-        set(m_cancelText, choice.cancelText);
-        set(m_cancelEnabled, choice.cancelEnabled);
-        set(m_overrideOpen, true);
-    }
-    markShown();
+    if (choice.question)
+        m_popups->openUnocc();
+    else
+        m_popups->openOverride(related, choice.cancelText, choice.cancelEnabled);
     changed();
 }
 
@@ -123,17 +126,14 @@ void ThermostatControlViewLogic::endPopup(bool holdForSend)
 
 void ThermostatControlViewLogic::modeCloseClicked()
 {
-    m_anchor = nullptr;
-    set(m_modeOpen, false);
+    m_popups->closeMode();
     changed();
     endPopup(false);
 }
 
 void ThermostatControlViewLogic::closeOverride(bool holdForSend)
 {
-    m_anchor = nullptr;
-    set(m_overrideOpen, false);
-    set(m_unoccOpen, false);
+    m_popups->closeOverride();
     changed();
     endPopup(holdForSend);
 }
@@ -152,10 +152,7 @@ void ThermostatControlViewLogic::closePopupsLeaving()
 {
     // Leaving the screen with a pop-up open: it goes, and the host is not
     // left holding its refresh for it.
-    m_anchor = nullptr;
-    set(m_modeOpen, false);
-    set(m_overrideOpen, false);
-    set(m_unoccOpen, false);
+    m_popups->closeAll();
     changed();
     if (m_immediate == Immediate::None)
         m_confirmation->released();
@@ -165,9 +162,10 @@ void ThermostatControlViewLogic::closePopupsLeaving()
 
 void ThermostatControlViewLogic::modePicked(int index)
 {
-    if (!m_modeOpen)
+    if (!m_popups->modeCalloutOpen())
         return;
-    const QString label = index >= 0 && index < m_modeLabels.size() ? m_modeLabels.at(index) : QString();
+    const QStringList labels = m_popups->modeLabels();
+    const QString label = index >= 0 && index < labels.size() ? labels.at(index) : QString();
     m_modePick = !label.isEmpty();
     modeCloseClicked();
     if (label.isEmpty())
@@ -186,7 +184,7 @@ void ThermostatControlViewLogic::modePicked(int index)
 
 void ThermostatControlViewLogic::overrideDurationPicked(const QString &minutes)
 {
-    if (!m_overrideOpen)
+    if (!m_popups->overrideCalloutOpen())
         return;
     bool ok = false;
     const int n = minutes.toInt(&ok);
@@ -201,7 +199,7 @@ void ThermostatControlViewLogic::overrideDurationPicked(const QString &minutes)
 
 void ThermostatControlViewLogic::overrideCancelClicked()
 {
-    if (!m_overrideOpen || !m_cancelEnabled)
+    if (!m_popups->overrideCalloutOpen() || !m_popups->overrideCancelEnabled())
         return;
     dropPendingChange();
     // An override running beside a forced unoccupied period is the one cancelled.
@@ -219,9 +217,9 @@ void ThermostatControlViewLogic::overrideCancelClicked()
 
 void ThermostatControlViewLogic::unoccAccepted()
 {
-    if (!m_unoccOpen)
+    if (!m_popups->unoccOpen())
         return;
-    set(m_unoccOpen, false);
+    m_popups->closeUnocc();
     changed();
     dropPendingChange();
     writeSelected({{QStringLiteral("forceUnocc"), 1}, {QStringLiteral("schedulePart"), 3}}, true);
@@ -288,8 +286,7 @@ void ThermostatControlViewLogic::immediateResult(Immediate kind, bool ok)
     } else {
         // Back to the thermostat's confirmed values; "locations" redraws the pages.
         Locations::resetLocations();
-        set(m_alertText, FaultText);
-        set(m_alert, true);
+        m_alert->openWith(FaultText);
     }
     changed();
     m_confirmation->released();

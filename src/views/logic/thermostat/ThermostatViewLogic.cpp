@@ -18,6 +18,8 @@ ThermostatViewLogic::ThermostatViewLogic(QObject *parent)
     : ScreenLogic(parent)
     , m_locationList(new LocationListModel(this))
     , m_startRefresh(&Locations::performRefresh)
+    , m_tabs(addPart<FrameTabsPart>())
+    , m_popups(addPart<FramePopupsPart>())
 {
     listen(Locations::events(), [this](const QString &name) {
         if (Events::isListOrSelection(name)) {
@@ -26,12 +28,10 @@ ThermostatViewLogic::ThermostatViewLogic(QObject *parent)
             return;
         } else if (name == Events::RefreshSuccess) {
             // The overlay follows the data: an answer without locations keeps it.
-            set(m_overlay, !hasData());
-            set(m_loading, false);
+            m_popups->setOverlay(!hasData(), false);
             changed();
         } else if (name == Events::RefreshFault) {
-            set(m_overlay, true);
-            set(m_loading, false);
+            m_popups->setOverlay(true, false);
             changed();
         }
     });
@@ -87,7 +87,7 @@ void ThermostatViewLogic::onActivated()
 void ThermostatViewLogic::onDeactivated()
 {
     listenForBack(false);
-    set(m_switcherOpen, false);
+    m_popups->setSwitcherOpen(false);
     changed();
 }
 
@@ -124,11 +124,11 @@ void ThermostatViewLogic::redraw()
 {
     if (!m_tablet) {
         if (!hasData()) {
-            set(m_overlay, true);
+            m_popups->setOverlayVisible(true);
             changed();
             return;
         }
-        set(m_overlay, false);
+        m_popups->setOverlayVisible(false);
     }
     drawTitle();
 
@@ -138,14 +138,14 @@ void ThermostatViewLogic::redraw()
     const bool reports = Locations::hasEquipmentObject() && !state.isUndefined() && !state.isNull()
         && std::isfinite(s) && s >= 0;
     if (!reports) {
-        set(m_tab, 0);
-        set(m_tabsEnabled, false);
+        m_tabs->setCurrent(0);
+        m_tabs->setEnabled(false);
         if (!m_tablet)
             leaveMessages();
     } else {
-        set(m_tabsEnabled, true);
+        m_tabs->setEnabled(true);
     }
-    set(m_alertCount, int(equipment.value(QLatin1String("alerts")).toArray().size()));
+    m_tabs->setAlertCount(int(equipment.value(QLatin1String("alerts")).toArray().size()));
     changed();
 }
 
@@ -191,11 +191,11 @@ void ThermostatViewLogic::sendClicked()
 
 void ThermostatViewLogic::tabClicked(int index)
 {
-    if (index < 0 || index > 2 || (index > 0 && !m_tabsEnabled))
+    if (index < 0 || index > 2 || (index > 0 && !m_tabs->enabled()))
         return;
-    if (index != m_tab)
+    if (index != m_tabs->current())
         leaveMessages();
-    set(m_tab, index);
+    m_tabs->setCurrent(index);
     changed();
 }
 
@@ -204,7 +204,7 @@ void ThermostatViewLogic::tabClicked(int index)
 bool ThermostatViewLogic::waiting() const
 {
     // A busy pop-up waits for an answer that belongs to this frame's screens.
-    return m_loading || ThermostatControlViewLogic::anyBusy();
+    return m_popups->loadingOpen() || ThermostatControlViewLogic::anyBusy();
 }
 
 void ThermostatViewLogic::homeClicked()
@@ -212,7 +212,7 @@ void ThermostatViewLogic::homeClicked()
     if (waiting())
         return;
     if (m_tablet)
-        set(m_tab, 0);
+        m_tabs->setCurrent(0);
     changed();
     emit popFrame();
 }
@@ -237,7 +237,7 @@ void ThermostatViewLogic::locationButtonClicked()
     for (int i = 0; i < locations.size(); ++i)
         items.append(LocationListItem::fromLocation(locations.at(i).toObject(), i));
     m_locationList->setItems(items);
-    set(m_switcherOpen, true);
+    m_popups->setSwitcherOpen(true);
     changed();
 }
 
@@ -246,7 +246,7 @@ void ThermostatViewLogic::locationPicked(int row)
     if (row < 0 || row >= m_locationList->rowCount())
         return;
     const LocationListItem item = m_locationList->get(row);
-    set(m_switcherOpen, false);
+    m_popups->setSwitcherOpen(false);
     changed();
     Locations::setLocationSelectedIndex(item.id);
     Locations::setEquipmentSelectedIndex(0);
@@ -255,7 +255,7 @@ void ThermostatViewLogic::locationPicked(int row)
 
 void ThermostatViewLogic::switcherClosed()
 {
-    set(m_switcherOpen, false);
+    m_popups->setSwitcherOpen(false);
     changed();
 }
 
@@ -263,15 +263,14 @@ void ThermostatViewLogic::switcherClosed()
 
 void ThermostatViewLogic::offlineRetry()
 {
-    set(m_overlay, false);
-    set(m_loading, true);
+    m_popups->setOverlay(false, true);
     changed();
     m_startRefresh();
 }
 
 void ThermostatViewLogic::signOut()
 {
-    set(m_loading, false);
+    m_popups->setLoadingOpen(false);
     changed();
     if (Login::performLogout())
         emit returnToFirstScreen();

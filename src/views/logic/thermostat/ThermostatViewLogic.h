@@ -2,6 +2,7 @@
 
 #include "renderers/phone/LocationListItem.h"
 #include "views/logic/common/ScreenLogic.h"
+#include "views/logic/thermostat/ThermostatFrameParts.h"
 
 #include <QQmlEngine>
 #include <functional>
@@ -20,12 +21,9 @@ class ThermostatViewLogic : public ScreenLogic
 
     Q_PROPERTY(QString title READ title NOTIFY shownChanged)
     Q_PROPERTY(bool messagesMode READ messagesMode NOTIFY shownChanged)
-    Q_PROPERTY(bool tabsEnabled READ tabsEnabled NOTIFY shownChanged)
-    Q_PROPERTY(int currentTab READ currentTab NOTIFY shownChanged)
-    Q_PROPERTY(int alertCount READ alertCount NOTIFY shownChanged)
-    Q_PROPERTY(bool overlayVisible READ overlayVisible NOTIFY shownChanged)
-    Q_PROPERTY(bool loadingOpen READ loadingOpen NOTIFY shownChanged)
-    Q_PROPERTY(bool switcherOpen READ switcherOpen NOTIFY shownChanged)
+    // The tabs and the pop-ups, each told on its own.
+    Q_PROPERTY(FrameTabsPart *tabs READ tabs CONSTANT)
+    Q_PROPERTY(FramePopupsPart *popups READ popups CONSTANT)
 
 public:
     explicit ThermostatViewLogic(QObject *parent = nullptr);
@@ -38,12 +36,8 @@ public:
 
     QString title() const { return m_title; }
     bool messagesMode() const { return m_messages; }
-    bool tabsEnabled() const { return m_tabsEnabled; }
-    int currentTab() const { return m_tab; }
-    int alertCount() const { return m_alertCount; }
-    bool overlayVisible() const { return m_overlay; }
-    bool loadingOpen() const { return m_loading; }
-    bool switcherOpen() const { return m_switcherOpen; }
+    FrameTabsPart *tabs() const { return m_tabs; }
+    FramePopupsPart *popups() const { return m_popups; }
 
     static const QString MessagesTitle;
 
@@ -92,10 +86,6 @@ private:
 
     QString m_title;
     bool m_messages = false;
-    bool m_tabsEnabled = false;
-    int m_tab = 0;
-    int m_alertCount = 0;
-    bool m_overlay = false;
-    bool m_loading = false;
-    bool m_switcherOpen = false;
+    FrameTabsPart *m_tabs;
+    FramePopupsPart *m_popups;
 };
