@@ -56,7 +56,10 @@ Item {
     // The dots on screen take slots of a fixed count, so a row that moves
     // (or settles into its place as the screen is laid out) moves the slots
     // rather than making its dots again; a slot past the last dot is empty.
-    readonly property int slots: parent ? Math.min(shownCount, Math.ceil((reach + shownSize) / step) + 1) : shownCount
+    // The count follows the owner's width, not the number of pages: a screen
+    // made while the sign-in call is out, with no pages yet, has its slots
+    // made then, and the answer only fills them.
+    readonly property int slots: parent ? Math.ceil((reach + shownSize) / step) + 1 : shownCount
 
     Item {
         id: row

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QFontDatabase>
+#include <QPointer>
 #include <QPointingDevice>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -1011,6 +1012,70 @@ private slots:
             }
         QVERIFY(made >= 320 / 12 && made <= 320 / 12 + 3);
         QCOMPARE(opaque.join(' '), QStringLiteral("500"));
+    }
+
+    // A row made before its pages are known (a screen made during the
+    // sign-in call): the dots the count brings fill slots made already, so
+    // the answer makes none; what shows is the same as for a row made full.
+    void dotsMadeBeforeTheCount_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("current");
+        QTest::newRow("longer than the display") << 200 << 100;
+        QTest::newRow("shorter") << 10 << 0;
+        QTest::newRow("one") << 1 << 0;
+    }
+    void dotsMadeBeforeTheCount()
+    {
+        QFETCH(int, count);
+        QFETCH(int, current);
+        std::unique_ptr<QQuickWindow> w(makeWindow(
+            "property var pages: 0; property var page: -1\n"
+            "Dots { objectName: 'dots'; anchors.horizontalCenter: parent.horizontalCenter; y: 100\n"
+            "  count: pages; current: page; dotSize: 6 }",
+            {1024, 480}));
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QQuickItem *dots = find(w.get(), "dots");
+        QVERIFY(dots);
+        const auto madeDots = [dots] {
+            QList<QPointer<QQuickItem>> all;
+            for (QQuickItem *row : dots->childItems())
+                for (QQuickItem *dot : row->childItems())
+                    if (!dot->inherits("QQuickRepeater"))
+                        all << dot;
+            return all;
+        };
+        const QList<QPointer<QQuickItem>> before = madeDots();
+        for (const QPointer<QQuickItem> &dot : before)
+            QVERIFY(!dot->isVisible());
+
+        w->setProperty("pages", count);
+        w->setProperty("page", current);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const qreal left = (1024 - dots->width()) / 2;
+        QList<int> shown;
+        int opaque = -1;
+        for (const QPointer<QQuickItem> &dot : madeDots()) {
+            if (dot->width() != 6 || !dot->isVisible())
+                continue;
+            QVERIFY2(before.contains(dot), "a dot was made for the count");
+            const int i = int(std::round((dot->mapToScene(QPointF(0, 0)).x() - left) / 12));
+            shown << i;
+            if (dot->opacity() == 1)
+                opaque = i;
+        }
+        std::sort(shown.begin(), shown.end());
+        QList<int> reaching; // the dots with a part on the display
+        for (int i = 0; i < count; ++i)
+            if (left + 12 * i + 6 > 0 && left + 12 * i < 1024)
+                reaching << i;
+        for (const int i : reaching)
+            QVERIFY2(shown.contains(i), qPrintable(QStringLiteral("dot %1 missing").arg(i)));
+        QVERIFY(shown.size() <= reaching.size() + 2);
+        QCOMPARE(opaque, current);
+        QCOMPARE(QAccessible::queryAccessibleInterface(dots)->text(QAccessible::Name),
+                 QStringLiteral("Page %1 of %2").arg(current + 1).arg(count));
     }
 
     // A row that moves after it is made (the screen settling, a pager of
