@@ -142,20 +142,28 @@ bool NorletCloud::start()
         w->setMaximumSize(size);
         if (exitAfterFirstFrames())
             reportFirstFrames(w);
-        // The first frame shows the splash alone; the typeface and the
-        // navigator come right after it, so the splash is up as early as a
-        // bare window's first frame. Queued: a threaded render loop swaps on
-        // its own thread.
-        connect(w, &QQuickWindow::frameSwapped, this, [this, w, url] {
-            // The navigator's types load on the engine's loader thread while
-            // this one registers the typeface and reads the font database in;
-            // the navigator is then made from what has loaded meanwhile.
-            QQmlComponent navigator(m_engine.get(), QUrl(url), QQmlComponent::Asynchronous);
+        // The navigator's types load on the engine's loader thread from now
+        // on, while this thread draws the splash and registers the typeface.
+        // The navigator is made only once they are all in: a navigator asked
+        // for while they still load is loaded again, synchronously, on this
+        // thread.
+        m_navigator = std::make_unique<QQmlComponent>(m_engine.get(), QUrl(url), QQmlComponent::Asynchronous);
+        const auto makeNavigator = [this, w] {
+            if (!m_fontsIn || m_navigator->isLoading() || w->property("navigatorActive").toBool())
+                return;
+            w->setProperty("navigatorActive", true);
+        };
+        connect(m_navigator.get(), &QQmlComponent::statusChanged, this, makeNavigator);
+        // The first frame shows the splash alone; the typeface comes right
+        // after it, so the splash is up as early as a bare window's first
+        // frame. Queued: a threaded render loop swaps on its own thread.
+        connect(w, &QQuickWindow::frameSwapped, this, [this, makeNavigator] {
             for (const char *font : {":/com/norlet/fonts/texgyreheros-regular.otf",
                                      ":/com/norlet/fonts/texgyreheros-bold.otf"})
                 addPackagedFont(QString::fromLatin1(font));
             QFontDatabase::families();
-            w->setProperty("navigatorActive", true);
+            m_fontsIn = true;
+            makeNavigator();
         }, Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
     return true;

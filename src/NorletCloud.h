@@ -7,7 +7,7 @@
 
 class QGuiApplication;
 class QQmlApplicationEngine;
-class QQuickWindow;
+class QQmlComponent;
 class QQuickWindow;
 
 // The root of the application: reads the settings, measures the device, picks
@@ -38,4 +38,7 @@ private:
 
     QGuiApplication &m_app;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    // The navigator's types, loading while the splash shows.
+    std::unique_ptr<QQmlComponent> m_navigator;
+    bool m_fontsIn = false;
 };
