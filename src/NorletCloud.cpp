@@ -134,6 +134,12 @@ bool NorletCloud::start()
                                     {QStringLiteral("devicePixelsPerUnit"), facts.dpi > 0 ? facts.dpi / 160.0 : 1.0},
                                     {QStringLiteral("width"), size.width()},
                                     {QStringLiteral("height"), size.height()}});
+    // The root's types first, then the navigator's on the engine's loader
+    // thread from then on: they load while this thread makes the window,
+    // draws the splash and registers the typeface. Asked for before the root
+    // is loaded, they would hold the root's load up behind them.
+    { QQmlComponent rootTypes(m_engine.get(), QUrl(QStringLiteral("qrc:/Main.qml"))); }
+    m_navigator = std::make_unique<QQmlComponent>(m_engine.get(), QUrl(url), QQmlComponent::Asynchronous);
     m_engine->load(QUrl(QStringLiteral("qrc:/Main.qml")));
     if (m_engine->rootObjects().isEmpty())
         return false;
@@ -142,12 +148,9 @@ bool NorletCloud::start()
         w->setMaximumSize(size);
         if (exitAfterFirstFrames())
             reportFirstFrames(w);
-        // The navigator's types load on the engine's loader thread from now
-        // on, while this thread draws the splash and registers the typeface.
-        // The navigator is made only once they are all in: a navigator asked
+        // The navigator is made only once its types are all in: one asked
         // for while they still load is loaded again, synchronously, on this
         // thread.
-        m_navigator = std::make_unique<QQmlComponent>(m_engine.get(), QUrl(url), QQmlComponent::Asynchronous);
         const auto makeNavigator = [this, w] {
             if (!m_fontsIn || m_navigator->isLoading() || w->property("navigatorActive").toBool())
                 return;
