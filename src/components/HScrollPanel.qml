@@ -7,6 +7,7 @@ import Norlet.Controls
 //       itemRenderer: Component { LocationPage { } }   // a page; gets modelData and index
 //       dataProvider: listOfRecords                     // a script list; the same object again does nothing
 //       useVirtualLayout: true                          // pages out of reach are not kept
+//       pagesAhead: 2                                   // pages made before the list has rows
 //       onChange: Locations.selectedIndex = selectedIndex   // at the end of every drag
 //   }
 //   selectedIndex (read; write places the page at once; -1 until the first selection)
@@ -25,6 +26,7 @@ SwipeFilter {
     property alias selectedIndex: rules.selectedIndex
     property Component itemRenderer
     property bool useVirtualLayout: false
+    property alias pagesAhead: strip.pagesAhead
     readonly property alias selectedItem: strip.selectedItem
     readonly property alias interacting: rules.interacting
 

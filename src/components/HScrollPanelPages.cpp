@@ -34,10 +34,11 @@ HScrollPanelPages::HScrollPanelPages(QQuickItem *parent)
 HScrollPanelPages::~HScrollPanelPages()
 {
     // Each page before its context, so its bindings never see a dead context.
-    for (Page &page : m_pages) {
-        delete page.item.data();
-        delete page.context.data();
-    }
+    for (std::vector<Page> *pages : {&m_pages, &m_ahead})
+        for (Page &page : *pages) {
+            delete page.item.data();
+            delete page.context.data();
+        }
 }
 
 void HScrollPanelPages::componentComplete()
@@ -52,6 +53,7 @@ void HScrollPanelPages::setDelegate(QQmlComponent *delegate)
         return;
     m_delegate = delegate;
     emit delegateChanged();
+    dropAhead();
     rebuild();
 }
 
@@ -114,6 +116,16 @@ void HScrollPanelPages::setVirtualLayout(bool on)
         return;
     m_virtual = on;
     emit virtualLayoutChanged();
+    refill();
+}
+
+void HScrollPanelPages::setPagesAhead(int n)
+{
+    n = std::max(0, n);
+    if (n == m_pagesAhead)
+        return;
+    m_pagesAhead = n;
+    emit pagesAheadChanged();
     refill();
 }
 
@@ -211,12 +223,19 @@ void HScrollPanelPages::refill()
             m_pages.erase(gone, m_pages.end());
             m_changed = true;
         }
+        if (n == 0)
+            makeAhead();
         if (m_delegate && n > 0) {
             const int from = std::max(0, std::min(viewFirst, selected) - 1);
             const int to = std::min(n - 1, std::max(viewLast, selected) + 1);
             for (int i = from; i <= to && !m_fillAgain; ++i)
                 if (wanted(i) && !itemAt(i))
                     make(i);
+            // Those still waiting when as many rows have come as pages were
+            // made ahead will never be wanted. (A list of fewer rows keeps
+            // them: its rows may come one at a time.)
+            if (!m_fillAgain && n >= m_pagesAhead)
+                dropAhead();
         }
         // A page wholly out of view is hidden, kept or not, so a screen
         // reader cannot reach its controls beside the window; it shows from
@@ -231,13 +250,36 @@ void HScrollPanelPages::refill()
 
 bool HScrollPanelPages::make(int index)
 {
+    Page page;
+    while (!m_ahead.empty() && !m_ahead.back().item)
+        m_ahead.pop_back();
+    if (!m_ahead.empty()) {
+        // A page made ahead takes the row: no page is made now.
+        page = std::move(m_ahead.back());
+        m_ahead.pop_back();
+        renumber(page, index);
+        writeRoles(page, false);
+    } else {
+        page.index = index;
+        if (!create(page))
+            return false;
+    }
+    place(page);
+    page.item->setHeight(m_pageHeight);
+    const auto at = std::lower_bound(m_pages.begin(), m_pages.end(), index,
+                                     [](const Page &p, int i) { return p.index < i; });
+    m_pages.insert(at, std::move(page));
+    m_changed = true;
+    return true;
+}
+
+bool HScrollPanelPages::create(Page &page)
+{
     QQmlContext *parentContext = m_delegate->creationContext();
     if (!parentContext)
         parentContext = qmlContext(this);
     if (!parentContext)
         return false;
-    Page page;
-    page.index = index;
     page.context = new QQmlContext(parentContext, this);
     page.roles = new QQmlPropertyMap(page.context);
     page.context->setContextProperty(QStringLiteral("model"), page.roles);
@@ -257,14 +299,30 @@ bool HScrollPanelPages::make(int index)
     item->setParent(this);
     item->setParentItem(this);
     m_delegate->completeCreate();
-    place(page);
-    item->setHeight(m_pageHeight);
     ++m_made;
-    const auto at = std::lower_bound(m_pages.begin(), m_pages.end(), index,
-                                     [](const Page &p, int i) { return p.index < i; });
-    m_pages.insert(at, std::move(page));
-    m_changed = true;
     return true;
+}
+
+// Once only, before the first row: a list that empties later does not have
+// pages made for it again.
+void HScrollPanelPages::makeAhead()
+{
+    if (!m_delegate || m_made > 0 || int(m_ahead.size()) >= m_pagesAhead)
+        return;
+    while (int(m_ahead.size()) < m_pagesAhead && !m_fillAgain) {
+        Page page;
+        if (!create(page))
+            return;
+        page.item->setVisible(false);
+        m_ahead.push_back(std::move(page));
+    }
+}
+
+void HScrollPanelPages::dropAhead()
+{
+    for (Page &page : m_ahead)
+        drop(page);
+    m_ahead.clear();
 }
 
 void HScrollPanelPages::place(Page &page)

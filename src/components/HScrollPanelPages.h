@@ -21,6 +21,11 @@ class QQmlPropertyMap;
 // a few pages of the selection; with it, pages out of reach are dropped.
 // Either way the pages wholly out of view are hidden.
 //
+// With `pagesAhead` set, a strip whose model has no rows yet makes that many
+// pages anyway (hidden, with index -1 and no record), once, and hands them the
+// first rows that come: a screen made while its list is on its way has its
+// pages made by then, and the list only fills them.
+//
 // Each page gets `index`, `modelData` and the model's roles, as properties
 // when it declares them (required or not) and in its context otherwise. A change of
 // the model touches only the pages that exist: inserting, removing or moving
@@ -35,6 +40,7 @@ class HScrollPanelPages : public QQuickItem
     Q_PROPERTY(qreal pageHeight READ pageHeight WRITE setPageHeight NOTIFY pageSizeChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectedIndexChanged)
     Q_PROPERTY(bool virtualLayout READ virtualLayout WRITE setVirtualLayout NOTIFY virtualLayoutChanged)
+    Q_PROPERTY(int pagesAhead READ pagesAhead WRITE setPagesAhead NOTIFY pagesAheadChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(QQuickItem *selectedItem READ selectedItem NOTIFY selectedItemChanged)
     Q_PROPERTY(int pagesMade READ pagesMade NOTIFY pagesChanged)
@@ -55,6 +61,8 @@ public:
     void setSelectedIndex(int index);
     bool virtualLayout() const { return m_virtual; }
     void setVirtualLayout(bool on);
+    int pagesAhead() const { return m_pagesAhead; }
+    void setPagesAhead(int n);
 
     int count() const { return m_count; }
     QQuickItem *selectedItem() const { return itemAt(m_selectedIndex); }
@@ -71,6 +79,7 @@ signals:
     void pageSizeChanged();
     void selectedIndexChanged();
     void virtualLayoutChanged();
+    void pagesAheadChanged();
     void countChanged();
     void selectedItemChanged();
     // Pages made, dropped or renumbered.
@@ -93,6 +102,9 @@ private:
     void drop(Page &page);
     void refill();
     bool make(int index);
+    bool create(Page &page);
+    void makeAhead();
+    void dropAhead();
     void place(Page &page);
     void renumber(Page &page, int index);
     void writeRoles(Page &page, bool initial);
@@ -110,10 +122,12 @@ private:
     QPointer<QAbstractItemModel> m_itemModel;
     QHash<int, QByteArray> m_roleNames;
     std::vector<Page> m_pages; // sorted by index
+    std::vector<Page> m_ahead; // made before any row, waiting for one
     qreal m_pageWidth = 0;
     qreal m_pageHeight = 0;
     int m_selectedIndex = -1;
     bool m_virtual = false;
+    int m_pagesAhead = 0;
     int m_count = 0;
     int m_made = 0;
     bool m_filling = false;

@@ -209,6 +209,26 @@ private slots:
             QVERIFY(locations);
             QVERIFY(screen->isVisible());
             QCOMPARE(screen->size(), navigator()->size());
+            // Its pages, made while the call was out, show the answer: two
+            // made, no more, the first on show with its record. The tablet's
+            // thermostat pager beside the list likewise.
+            struct Pager { const char *area, *label, *text; };
+            QList<Pager> pagers{{"pagerArea", "weatherHiLabel", "47°"}};
+            if (profile == QLatin1String("tablet"))
+                pagers.append({"ThermostatControlView", "indoorTempLabel", "66°"});
+            for (const auto &[area, label, shownText] : pagers) {
+                auto *holder = screen->findChild<QQuickItem *>(QLatin1String(area));
+                QVERIFY2(holder, area);
+                auto *strip = holder->findChild<QQuickItem *>(QStringLiteral("strip"));
+                QVERIFY2(strip, area);
+                QCOMPARE(strip->property("pagesMade").toInt(), 2);
+                auto *page = strip->property("selectedItem").value<QQuickItem *>();
+                QVERIFY2(page && page->isVisible(), area);
+                QCOMPARE(page->property("index").toInt(), 0);
+                auto *text = page->findChild<QQuickItem *>(QLatin1String(label));
+                QVERIFY2(text, label);
+                QCOMPARE(text->property("text").toString(), QString::fromUtf8(shownText));
+            }
             // It follows the window as the screens the navigator makes do (a turn).
             const QSize turned = m_window->size().transposed();
             m_window->resize(turned);

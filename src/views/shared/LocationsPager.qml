@@ -37,6 +37,9 @@ Rectangle {
         height: pager.pageHeight
         dataProvider: pager.logic.pages
         useVirtualLayout: pager.virtualLayout
+        // Made with the screen, which sign-in makes while its call is out:
+        // the answer then only fills the first page and its neighbour.
+        pagesAhead: 2
         itemRenderer: pager.page
         onChange: pager.logic.pagerChanged(selectedIndex)
         Connections {

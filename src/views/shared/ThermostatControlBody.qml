@@ -12,6 +12,7 @@ import Norlet.Screens
 //       pageComponent: Component { ThermostatControlPage { required index; pages: view.logic.pages } }
 //       pagerY: 30; pagerHeight: 191; dotsY: 226
 //       pickerMargin: 10                    // around each picker inside its callout
+//       pagesAhead: 2                       // pages made before the list has rows (a screen made ahead)
 //   }
 Item {
     id: body
@@ -22,6 +23,7 @@ Item {
     property real pagerHeight: height
     property real dotsY: pagerY + pagerHeight + 4
     property real pickerMargin: 10
+    property alias pagesAhead: scroller.pagesAhead
     readonly property alias scroller: scroller
 
     Connections {

@@ -50,6 +50,8 @@ Item {
         pagerY: 0
         pagerHeight: parent.height - 12
         dotsY: parent.height - 12 - 10
+        // Made with the locations screen, while sign-in's call is out.
+        pagesAhead: 2
         pageComponent: Component {
             ThermostatControlPage {
                 required index

@@ -543,6 +543,91 @@ private slots:
         QCOMPARE(item->objectName(), QStringLiteral("p%1").arg(select));
     }
 
+    // A pager told to make pages ahead makes them while its list has no rows,
+    // hidden and out of reach, and hands them the first rows that come: no
+    // page is made then. Unused ones go; a list there from the start, or one
+    // that empties later, has none made for it.
+    void pagerPagesMadeAhead_data()
+    {
+        QTest::addColumn<QByteArray>("model");   // the pager's list when it is made
+        QTest::addColumn<QByteArray>("edit");
+        QTest::addColumn<int>("before");         // pages the strip holds before the edit
+        QTest::addColumn<QString>("after");      // the strip's pages after it, in order
+        QTest::addColumn<int>("built");          // pages made in all
+        QTest::newRow("script list given later") << QByteArray("[]") << QByteArray("list = ['a', 'b', 'c', 'd']")
+                                                 << 2 << "page-a page-b" << 2;
+        QTest::newRow("rows appended one at a time")
+            << QByteArray("m") << QByteArray("['a', 'b', 'c'].forEach(n => m.append({ name: n }))") << 2
+            << "page-a page-b" << 2;
+        QTest::newRow("rows appended at once")
+            << QByteArray("m") << QByteArray("m.append([{ name: 'a' }, { name: 'b' }, { name: 'c' }])") << 2
+            << "page-a page-b" << 2;
+        QTest::newRow("one row: the other waits") << QByteArray("m") << QByteArray("m.append({ name: 'a' })") << 2
+                                                  << "ahead page-a" << 2;
+        QTest::newRow("rows there from the start") << QByteArray("['a', 'b', 'c']") << QByteArray("") << 2
+                                                   << "page-a page-b" << 2;
+        QTest::newRow("list empties, then fills again")
+            << QByteArray("[]") << QByteArray("list = ['a', 'b']; list = []; list = ['x', 'y', 'z']") << 2
+            << "page-x page-y" << 4;
+    }
+    void pagerPagesMadeAhead()
+    {
+        QFETCH(QByteArray, model);
+        QFETCH(QByteArray, edit);
+        QFETCH(int, before);
+        QFETCH(QString, after);
+        QFETCH(int, built);
+        std::unique_ptr<QQuickWindow> w(makeWindow(
+            "property int built: 0\n"
+            "property var list: []\n"
+            "function edit() { " + edit + " }\n"
+            "ListModel { id: m }\n"
+            "HScrollPanel { objectName: 'pager'; anchors.fill: parent; pagesAhead: 2; useVirtualLayout: true\n"
+            "  dataProvider: " + (model == "[]" ? QByteArray("list") : model) + "\n"
+            "  itemRenderer: Component { Item { property int index: -1; property var modelData; property string name\n"
+            "    objectName: index < 0 ? 'ahead' : 'page-' + (name || modelData)\n"
+            "    Component.onCompleted: built++ } } }"));
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QQuickItem *pager = find(w.get(), "pager");
+        QQuickItem *strip = find(w.get(), "strip");
+        QCOMPARE(strip->childItems().size(), before);
+        const bool emptyAtFirst = model == "[]" || model == "m";
+        if (emptyAtFirst) {
+            for (QQuickItem *page : strip->childItems()) {
+                QCOMPARE(page->objectName(), QStringLiteral("ahead"));
+                QVERIFY(!page->isVisible());
+            }
+            QCOMPARE(pager->property("selectedItem").value<QQuickItem *>(), nullptr);
+            QCOMPARE(strip->property("pagesHeld").toInt(), 0);
+        }
+        QMetaObject::invokeMethod(w.get(), "edit");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QList<QQuickItem *> pages = strip->childItems();
+        std::sort(pages.begin(), pages.end(), [](auto *a, auto *b) { return a->objectName() < b->objectName(); });
+        QStringList names;
+        for (QQuickItem *page : pages)
+            names << page->objectName();
+        QCOMPARE(names.join(' '), after);
+        QCOMPARE(w->property("built").toInt(), built);
+        auto *shown = pager->property("selectedItem").value<QQuickItem *>();
+        QVERIFY(shown);
+        QCOMPARE(shown->property("index").toInt(), 0);
+        QVERIFY(shown->isVisible());
+        QCOMPARE(shown->x(), 0.0);
+        QCOMPARE(shown->width(), 320.0);
+        for (QQuickItem *page : pages)
+            if (page != shown)
+                QVERIFY2(!page->isVisible(), qPrintable(page->objectName()));
+        if (strip->property("pagesHeld").toInt() > 1) {
+            QQuickItem *neighbour = nullptr;
+            QMetaObject::invokeMethod(strip, "itemAt", Q_RETURN_ARG(QQuickItem *, neighbour), Q_ARG(int, 1));
+            QVERIFY(neighbour);
+            QCOMPARE(neighbour->property("index").toInt(), 1);
+            QCOMPARE(neighbour->x(), 320.0);
+        }
+    }
+
     // A swipe shows the neighbour from its first move, and once it ends the
     // page after it is ready for the next swipe.
     void pagerNeighbourReady()

@@ -287,6 +287,49 @@ private slots:
         }
     }
 
+    // A screen made before its list has come (as sign-in makes it while its
+    // call is out) has its first page and the neighbour made already, hidden
+    // and empty; the list fills them, and no page is made for it. On the
+    // tablet the thermostat pager beside the list does the same.
+    void pagesMadeBeforeTheList_data() { families_data(); }
+    void pagesMadeBeforeTheList()
+    {
+        QFETCH(QString, profile);
+        QFETCH(QString, family);
+        QFETCH(QSize, size);
+        auto s = start(profile, size);
+        QVERIFY(s);
+        QVERIFY(open(*s, family));
+        struct Pager { const char *area, *label, *text; };
+        QList<Pager> pagers{{"pagerArea", "weatherHiLabel", "47°"}};
+        if (family == QLatin1String("Tablet"))
+            pagers.append({"ThermostatControlView", "indoorTempLabel", "66°"});
+        const auto stripIn = [&](const char *area) -> QQuickItem * {
+            QQuickItem *holder = s->item(QLatin1String(area));
+            return holder ? holder->findChild<QQuickItem *>(QStringLiteral("strip")) : nullptr;
+        };
+        for (const Pager &p : pagers) {
+            QTRY_VERIFY2(stripIn(p.area), p.area);
+            QQuickItem *strip = stripIn(p.area);
+            QCOMPARE(strip->property("pagesMade").toInt(), 2);
+            QCOMPARE(strip->property("pagesHeld").toInt(), 0);
+            for (QQuickItem *page : strip->childItems())
+                QVERIFY(!page->isVisible());
+        }
+        QVERIFY(signIn(this));
+        for (const Pager &p : pagers) {
+            QQuickItem *strip = stripIn(p.area);
+            QTRY_COMPARE(strip->property("pagesHeld").toInt(), 2);
+            QCOMPARE(strip->property("pagesMade").toInt(), 2);
+            auto *page = strip->property("selectedItem").value<QQuickItem *>();
+            QVERIFY2(page && page->isVisible(), p.area);
+            QCOMPARE(page->property("index").toInt(), 0);
+            auto *text = page->findChild<QQuickItem *>(QLatin1String(p.label));
+            QVERIFY2(text, p.label);
+            QTRY_COMPARE(text->property("text").toString(), QString::fromUtf8(p.text));
+        }
+    }
+
     // A screen shown before any list has come (made ahead of a sign-in that
     // then failed, or opened with none) shows the offline overlay as soon as
     // it is on display, and the overlay answers its buttons.
