@@ -44,42 +44,34 @@ Item {
 
     // A row longer than its owner runs off the display: only the dots inside
     // the owner's width are made, so a thousand pages cost what thirty do.
-    readonly property int spacing: 6
-    readonly property real step: shownSize + spacing
-    readonly property real rowLeft: x + row.x
-    readonly property int firstMade: parent ? Math.max(0, Math.floor((-rowLeft - shownSize) / step) + 1) : 0
-    // Before the first layout the owner may have no width yet; the window has.
-    readonly property real reach: parent && parent.width > 0 ? parent.width : Window.width
-    readonly property int lastMade: parent ? Math.min(shownCount - 1, Math.ceil((reach - rowLeft) / step))
-                                           : shownCount - 1
-
     // The dots on screen take slots of a fixed count, so a row that moves
     // (or settles into its place as the screen is laid out) moves the slots
     // rather than making its dots again; a slot past the last dot is empty.
     // The count follows the owner's width, not the number of pages: a screen
     // made while the sign-in call is out, with no pages yet, has its slots
     // made then, and the answer only fills them.
-    readonly property int slots: parent ? Math.ceil((reach + shownSize) / step) + 1 : shownCount
+    readonly property int spacing: 6
+    readonly property real step: shownSize + spacing
 
-    Item {
+    DotRow {
         id: row
         anchors.centerIn: parent
         implicitWidth: root.shownCount > 0 ? root.shownCount * root.step - root.spacing : 0
         width: implicitWidth
         height: root.shownSize
-        Repeater {
-            model: root.slots
+        count: root.shownCount
+        current: root.shownCurrent
+        dotSize: root.shownSize
+        spacing: root.spacing
+        bounded: root.parent !== null
+        // Before the first layout the owner may have no width yet; the window has.
+        reach: root.parent && root.parent.width > 0 ? root.parent.width : root.Window.width
+        rowLeft: root.x + x
+        delegate: Component {
             Rectangle {
-                required property int index
-                readonly property int dot: root.firstMade + index
-                readonly property bool used: dot <= root.lastMade
-                visible: used
-                x: dot * root.step
-                width: used ? root.shownSize : 0
                 height: root.shownSize
                 radius: root.shownSize / 2
                 color: root.shownColor
-                opacity: dot === root.shownCurrent ? 1 : 0.3
             }
         }
     }
