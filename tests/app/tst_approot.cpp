@@ -216,6 +216,11 @@ private slots:
             QList<Pager> pagers{{"pagerArea", "weatherHiLabel", "47°"}};
             if (profile == QLatin1String("tablet"))
                 pagers.append({"ThermostatControlView", "indoorTempLabel", "66°"});
+            // Made before the list came, it asked for the offline overlay
+            // then; shown with the list, it never made it.
+            auto *overlay = screen->findChild<QQuickItem *>(QStringLiteral("offlineHUD"));
+            QVERIFY(overlay);
+            QVERIFY(!overlay->property("active").toBool());
             for (const auto &[area, label, shownText] : pagers) {
                 auto *holder = screen->findChild<QQuickItem *>(QLatin1String(area));
                 QVERIFY2(holder, area);

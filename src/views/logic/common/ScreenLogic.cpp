@@ -26,6 +26,8 @@ void ScreenLogic::setScreenActive(bool on)
 {
     if (on == m_screenActive)
         return;
+    if (on)
+        onActivating();
     m_screenActive = on;
     if (on)
         connectAll();

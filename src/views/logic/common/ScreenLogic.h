@@ -98,6 +98,8 @@ protected:
     // The same, with the event's related object (the control that raised it).
     void listen(EventChannel *channel, RelatedHandler handler);
 
+    // As the screen turns active, before its parts and its owner hear of it.
+    virtual void onActivating() {}
     virtual void onActivated() {}
     virtual void onDeactivated() {}
     // The application came to the foreground / went to the background while

@@ -153,6 +153,17 @@ bool LocationsViewLogic::isActiveFlag() const
 
 // ---- activation
 
+// A screen made ahead, while the sign-in call was out, drew itself without a
+// list and asked for the offline overlay. When activation will draw the list
+// that has come since, the overlay goes now, before the screen hears it is
+// active: else it is made for nothing, the moment between.
+void LocationsViewLogic::onActivating()
+{
+    if (m_popups->overlayVisible() && hasData() && AppLifecycle::instance()->isActive()
+        && !RefreshLoop::isStale(Locations::locationLastUpdate(), Clock::current().now()) && drawnIsOld())
+        m_popups->setOverlayVisible(false);
+}
+
 void LocationsViewLogic::onActivated()
 {
     // Shown while the application is in the background (a sign-in that ends
@@ -192,12 +203,16 @@ void LocationsViewLogic::onActivateApp(Cause cause)
         changed();
         return;
     }
-    const QDateTime last = Locations::locationLastUpdate();
     // A newer list, or a location chosen elsewhere while covered, is drawn now.
-    if (last != m_refreshTime || m_generation != m_refreshGeneration
-        || Locations::locationSelectedIndex() != m_drawnLocation)
+    if (drawnIsOld())
         reDrawInterface(cause);
     changed();
+}
+
+bool LocationsViewLogic::drawnIsOld() const
+{
+    return Locations::locationLastUpdate() != m_refreshTime || m_generation != m_refreshGeneration
+        || Locations::locationSelectedIndex() != m_drawnLocation;
 }
 
 void LocationsViewLogic::onDeactivateApp()

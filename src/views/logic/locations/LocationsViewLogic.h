@@ -120,6 +120,7 @@ signals:
 protected:
     void build() override;
     void changed() override;
+    void onActivating() override;
     void onActivated() override;
     void onDeactivated() override;
     void onApplicationActivated() override;
@@ -129,6 +130,8 @@ private:
     enum class Cause { None, Locations, Other };
 
     void onActivateApp(Cause cause);
+    // A list came, or another location was chosen, since the screen last drew.
+    bool drawnIsOld() const;
     void onDeactivateApp();
     void locationRefreshStart();
     void locationRefreshStart2();
