@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import Norlet.Controls
 
 // A family's stack navigator: Back pops a screen unless it holds the first

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 
 // Whether a family's screen is the one showing: the current screen of its
 // navigator, and in a tab's navigator only while that tab is chosen. The

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 
 // Base of a screen body shared by both families: the family's screen puts
 // its logic in, and Close leaves through the one guarded pop.

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import Norlet.Controls
 
 // One row of the account screens: its caption, the field mask that stands in
