@@ -34,19 +34,27 @@ bool RefreshLoop::isStale(const QDateTime &last, const QDateTime &now)
     return !last.isValid() || last.msecsTo(now) >= StaleAfterMs;
 }
 
-RefreshLoop::Resumed RefreshLoop::resume()
+RefreshLoop::Resumed RefreshLoop::resumeWouldBe() const
 {
     // A loop resumed from the background would poll the cloud from there.
     if (!AppLifecycle::instance()->isActive())
         return Resumed::Background;
-    setRunning(true);
-    if (isStale(Locations::locationLastUpdate(), Clock::current().now())) {
-        start();
+    if (isStale(Locations::locationLastUpdate(), Clock::current().now()))
         return Resumed::Stale;
-    }
-    if (!m_timer->isActive())
-        m_timer->start();
     return Resumed::Fresh;
+}
+
+RefreshLoop::Resumed RefreshLoop::resume()
+{
+    const Resumed how = resumeWouldBe();
+    if (how == Resumed::Background)
+        return how;
+    setRunning(true);
+    if (how == Resumed::Stale)
+        start();
+    else if (!m_timer->isActive())
+        m_timer->start();
+    return how;
 }
 
 void RefreshLoop::pause()

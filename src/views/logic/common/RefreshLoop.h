@@ -52,6 +52,8 @@ public:
     void setRefusal(std::function<bool()> refusal) { m_refusal = std::move(refusal); }
 
     Resumed resume();
+    // What resume() would do now, doing nothing.
+    Resumed resumeWouldBe() const;
     void pause();
     bool start();
     void finished();

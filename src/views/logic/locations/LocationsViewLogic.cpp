@@ -159,8 +159,8 @@ bool LocationsViewLogic::isActiveFlag() const
 // active: else it is made for nothing, the moment between.
 void LocationsViewLogic::onActivating()
 {
-    if (m_popups->overlayVisible() && hasData() && AppLifecycle::instance()->isActive()
-        && !RefreshLoop::isStale(Locations::locationLastUpdate(), Clock::current().now()) && drawnIsOld())
+    if (m_popups->overlayVisible() && hasData() && m_loop->resumeWouldBe() == RefreshLoop::Resumed::Fresh
+        && drawnIsOld())
         m_popups->setOverlayVisible(false);
 }
 
